@@ -1,0 +1,3 @@
+#include "app/TraceLog.h"
+
+void TraceLog(std::string_view) {}
