@@ -89,9 +89,11 @@ class Reader {
     LHAReader* m_Reader = nullptr;
 };
 
+// liblhasa strips ".." and leading slashes from stored names but leaves the path set (empty)
+// when there was any folder part; only an entry without one is a plain member.
 bool IsPlainFileEntry(const LHAFileHeader& header) {
-    return !header.symlink_target && std::strcmp(header.compress_method, LHA_COMPRESS_TYPE_DIR) != 0 &&
-           (!header.path || !*header.path);
+    return !header.symlink_target && !header.path &&
+           std::strcmp(header.compress_method, LHA_COMPRESS_TYPE_DIR) != 0;
 }
 
 // Unpacks the current member into out; false when its data is short, long or damaged.

@@ -22,13 +22,6 @@ std::string Pattern(std::size_t size) {
     return data;
 }
 
-std::vector<std::string> Entries(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 class LhaLibraryTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,7 +42,7 @@ TEST_F(LhaLibraryTest, ExtractsTheNamedMemberOfAJlhaArchiveWhole) {
     const std::string data = Pattern(70000);
     ASSERT_TRUE(Extract(testing_support::JlhaPack("BKRT0000000.dmp", data), "BKRT0000000.dmp").ok());
     EXPECT_EQ(Out("BKRT0000000.dmp"), data);
-    EXPECT_EQ(Entries(m_Dir.File("out")), std::vector<std::string>{"BKRT0000000.dmp"});
+    EXPECT_EQ(testing_support::EntriesOf(m_Dir.File("out")), std::vector<std::string>{"BKRT0000000.dmp"});
 }
 
 TEST_F(LhaLibraryTest, PicksTheMemberAmongOthersWithoutRegardToCase) {
@@ -83,6 +76,8 @@ TEST_F(LhaLibraryTest, RefusesAndLeavesNothingBehind) {
         {"AbsoluteName", good, "/tmp/x.dmp"},
         {"FolderPartInName", good, "sub/x.dmp"},
         {"BackslashFolderPart", good, "sub\\x.dmp"},
+        {"TraversalEntry", Lh0Archive({{"..\\x.dmp", "data"}}), "x.dmp"},
+        {"AbsoluteEntry", Lh0Archive({{"/tmp/x.dmp", "data"}}), "x.dmp"},
         {"EntryInAFolder", Lh0Archive({{"sub\\x.dmp", "data"}}), "x.dmp"},
         {"DirectoryEntry", Lh0Archive({{.name = "x.dmp\\", .data = "", .method = "-lhd-"}}), "x.dmp"},
         {"LinkEntry", Lh0Archive({{.name = "x.dmp|/etc/passwd", .data = "", .method = "-lhd-"}}), "x.dmp"},
@@ -94,7 +89,7 @@ TEST_F(LhaLibraryTest, RefusesAndLeavesNothingBehind) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(Extract(c.archive, c.member).ok());
-        EXPECT_TRUE(Entries(m_Dir.File("out")).empty());
+        EXPECT_TRUE(testing_support::EntriesOf(m_Dir.File("out")).empty());
         EXPECT_FALSE(std::filesystem::exists(m_Dir.File("x.dmp")));
     }
 }
