@@ -12,7 +12,6 @@ TraceImport::TraceImport(const CIniSetting& settings, const core::LhaLibrary* lh
     : m_IniSetting(settings), m_Lha(lha) {}
 
 int TraceImport::TraceFile_Load(const std::string& path) {
-    TraceLog("CFileOperation::TraceFile_Load, called. path=" + path);
     try {
         return Load(path);
     } catch (const std::exception& e) {
