@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "files/TraceImport.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/WholeFile.h"
 
@@ -492,4 +493,41 @@ bool CFileOperation::readLines(std::string_view bytes, Plan& plan) const {
                                         .P_Height = ToInt(drive[3])});
     }
     return true;
+}
+
+std::unique_ptr<core::LhaLibrary> CFileOperation::LoadLhaLibrary() noexcept {
+    try {
+        return core::LhaLibrary::Load();
+    } catch (...) {
+        TraceLog("CFileOperation::CFileOperation, exception.");
+        return nullptr;
+    }
+}
+
+bool CFileOperation::IsLhaLibraryPresent() {
+    return core::LhaLibrary::IsPresent();
+}
+
+int CFileOperation::TraceFile_Load(const std::string& path) {
+    trace(kCalled, "CFileOperation::TraceFile_Load, called. path=%s", path);
+    try {
+        TraceImport import(m_IniSetting, m_hUnlha32.get());
+        const int code = import.TraceFile_Load(path);
+        m_TraceVersion = import.TraceVersion();
+        m_ONOFF_HDD = import.Get_ONOFF_HDD();
+        m_DumpFileName = import.DumpFileName();
+        if (code != 0) {
+            trace(kError, "CFileOperation::TraceFile_Load, failed. result=%d", code);
+            return code;
+        }
+        std::vector<UnitRecord> units = import.ConstData();
+        m_Model = import.Get_Model();
+        m_Edit_Mode = import.Get_Edit_Mode();
+        m_SD_Control = import.Get_SD_Control();
+        m_ConstData = std::move(units);
+        return 0;
+    } catch (...) {
+        trace(kError, "CFileOperation::TraceFile_Load, exception.");
+        return 1;  // a failure, never the last result
+    }
 }

@@ -3,6 +3,8 @@
 // copies into a new model. Made for one command, read through its getters, then dropped.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "files/TraceFormat.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"
+#include "platform/core/LhaLibrary.h"
 
 class CConstCtrl_Base;
 
@@ -57,6 +60,15 @@ class CFileOperation {
     // failure, with every value and record of the object left as it was.
     int ConstFile_Load(const std::string& path);
 
+    // Imports the configuration of an installed array from the maintenance trace whose chosen part
+    // is path; 0 or a code of files/TraceResultCodes.h. On 0 the model code, the options and the
+    // units are set; a failure leaves the units as they were. No file is left behind.
+    int TraceFile_Load(const std::string& path);
+    // Whether the LHA library loaded when this object was made (the library is released with it).
+    bool HasLhaLibrary() const { return m_hUnlha32 != nullptr; }
+    // The presence test of the "Load log" command: the library can be loaded by the same loader.
+    static bool IsLhaLibraryPresent();
+
     // The checks of the three kinds of line: true when the line is valid. checkBasic fills in
     // missing option fields; checkDrive replaces field 5 by the unit type's display name.
     bool checkBasic(Fields& fields) const;
@@ -98,4 +110,10 @@ class CFileOperation {
     int m_SD_Control = 0;
     int m_ONOFF_HDD = 0;
     int m_ONOFF_TRZ = 0;
+
+    static std::unique_ptr<core::LhaLibrary> LoadLhaLibrary() noexcept;
+    // The LHA library, null when it cannot be loaded: writing and reading do not need it.
+    std::unique_ptr<core::LhaLibrary> m_hUnlha32 = LoadLhaLibrary();
+    std::string m_TraceVersion;
+    std::array<std::string, 4> m_DumpFileName;
 };

@@ -3,11 +3,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -18,10 +19,12 @@ public:
     // Writes bytes to name inside the folder and returns its path.
     std::string Write(std::string_view name, std::string_view bytes) const;
 
-private:
+  private:
     std::string m_Path;
 };
 
 std::string ReadFile(const std::string& path);
+// Names of everything in folder, sorted.
+std::vector<std::string> EntriesOf(const std::string& folder);
 
 }  // namespace testing_support

@@ -1,0 +1,57 @@
+#include "files/TraceImport.h"
+
+#include <exception>
+
+#include "app/TraceLog.h"
+#include "files/DumpParser.h"
+#include "files/TraceReader.h"
+#include "files/TraceResultCodes.h"
+#include "platform/core/TempFolder.h"
+
+TraceImport::TraceImport(const CIniSetting& settings, const core::LhaLibrary* lha)
+    : m_IniSetting(settings), m_Lha(lha) {}
+
+int TraceImport::TraceFile_Load(const std::string& path) {
+    try {
+        return Load(path);
+    } catch (const std::exception& e) {
+        TraceLog(std::string("CFileOperation::TraceFile_Load, exception. : ") + e.what());
+    } catch (...) {
+        TraceLog("CFileOperation::TraceFile_Load, exception.");
+    }
+    return trace_rc::kNoFileInfo;
+}
+
+int TraceImport::Load(const std::string& path) {
+    core::Status why;
+    const auto work = core::TempFolder::Create(&why);
+    if (!work) {
+        TraceLog("CFileOperation::TraceFile_Load, " + why.detail);
+        return trace_rc::kOpenFailed;
+    }
+    TraceReader reader(m_IniSetting, m_Lha, *work);
+    const int extracted = reader.extractDumps(path);
+    m_TraceVersion = reader.TraceVersion();
+    m_ONOFF_HDD = reader.ONOFF_HDD();
+    m_DumpFileName = reader.DumpFileName();
+    if (extracted != trace_rc::kOk) return extracted;
+
+    DumpParser parser(m_IniSetting, reader.ModelKind(), reader.IsOldLayout());
+    // CHKF, UWWN, then BKRT (old layout) or DI2O (new layout), each with its dump file.
+    struct Step {
+        int (DumpParser::*parse)(const core::File&);
+        int dump;
+    };
+    const Step units =
+        reader.IsOldLayout() ? Step{&DumpParser::parseBKRT, 2} : Step{&DumpParser::parseDI2O, 3};
+    for (const Step& step : {Step{&DumpParser::parseCHKF, 0}, Step{&DumpParser::parseUWWN, 1}, units}) {
+        const core::File dump = work->Open(m_DumpFileName[step.dump]);
+        if (!dump.IsOpen()) return trace_rc::kOpenFailed;
+        if (int code = (parser.*step.parse)(dump); code != trace_rc::kOk) return code;
+    }
+    m_Model = parser.Get_Model();
+    m_Edit_Mode = parser.Get_Edit_Mode();
+    m_SD_Control = parser.Get_SD_Control();
+    m_ConstData = parser.ConstData();
+    return trace_rc::kOk;
+}
