@@ -198,4 +198,9 @@ class CConstCtrl_Base {
     int m_Exist_QLI_a = 0;
     // The editor's Create button; only stored here, never used by the model.
     ui::Window* m_pCreateButton = nullptr;
+
+  private:
+    int LogicalPartner(int index) const;
+    void MarkByUnitId(const std::string& unitId, int& mark) const;
+    void CopyUnitIdAt(const LogicalPos& pos, std::string& unitId) const;
 };
