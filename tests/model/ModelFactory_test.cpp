@@ -34,23 +34,24 @@ struct CodeCase {
     int dual;  // the option questions with every option "on"
     int hdd360;
     int trz;
+    int boxMenu;  // the box selection menu outside rack 0, whatever stands there
 };
 
 const CodeCase kCodes[] = {
-    {0, typeid(CConstCtrl_KV420XS), 0, 2, 2, 1, 0, 1, 0, 0},
-    {1, typeid(CConstCtrl_KV420XS), 1, 2, 2, 1, 0, 1, 0, 0},
-    {2, typeid(CConstCtrl_KV420S), 0, 3, 2, 2, 1, 0, 1, 0},
-    {3, typeid(CConstCtrl_KV420S), 1, 3, 2, 2, 1, 0, 1, 0},
-    {4, typeid(CConstCtrl_PQ300), 0, 10, 5, 4, 2, 0, 0, 0},
-    {5, typeid(CConstCtrl_KV420MH), 0, 10, 3, 4, 4, 0, 0, 0},
-    {6, typeid(CConstCtrl_PQ310), 0, 10, 5, 4, 5, 0, 0, 0},
-    {7, typeid(CConstCtrl_PQ500S_S0), 0, 2, 2, 1, 7, 0, 0, 0},
-    {8, typeid(CConstCtrl_PQ500S_S0), 1, 2, 2, 1, 7, 0, 0, 0},
-    {9, typeid(CConstCtrl_PQ500S_S1), 0, 2, 2, 1, 6, 0, 0, 0},
-    {10, typeid(CConstCtrl_PQ500S_S1), 1, 2, 2, 1, 6, 0, 0, 0},
-    {11, typeid(CConstCtrl_PQ500M_M2), 0, 10, 4, 2, 5, 0, 0, 0},
-    {12, typeid(CConstCtrl_PQ500M_M3), 0, 10, 4, 2, 5, 0, 0, 0},
-    {13, typeid(CConstCtrl_PQ500H_H), 0, 10, 4, 8, 5, 0, 0, 1},
+    {0, typeid(CConstCtrl_KV420XS), 0, 2, 2, 1, 0, 1, 0, 0, 1},
+    {1, typeid(CConstCtrl_KV420XS), 1, 2, 2, 1, 0, 1, 0, 0, 1},
+    {2, typeid(CConstCtrl_KV420S), 0, 3, 2, 2, 1, 0, 1, 0, 0},
+    {3, typeid(CConstCtrl_KV420S), 1, 3, 2, 2, 1, 0, 1, 0, 0},
+    {4, typeid(CConstCtrl_PQ300), 0, 10, 5, 4, 2, 0, 0, 0, 6},
+    {5, typeid(CConstCtrl_KV420MH), 0, 10, 3, 4, 4, 0, 0, 0, 7},
+    {6, typeid(CConstCtrl_PQ310), 0, 10, 5, 4, 5, 0, 0, 0, 8},
+    {7, typeid(CConstCtrl_PQ500S_S0), 0, 2, 2, 1, 7, 0, 0, 0, 9},
+    {8, typeid(CConstCtrl_PQ500S_S0), 1, 2, 2, 1, 7, 0, 0, 0, 9},
+    {9, typeid(CConstCtrl_PQ500S_S1), 0, 2, 2, 1, 6, 0, 0, 0, 8},
+    {10, typeid(CConstCtrl_PQ500S_S1), 1, 2, 2, 1, 6, 0, 0, 0, 8},
+    {11, typeid(CConstCtrl_PQ500M_M2), 0, 10, 4, 2, 5, 0, 0, 0, 8},
+    {12, typeid(CConstCtrl_PQ500M_M3), 0, 10, 4, 2, 5, 0, 0, 0, 8},
+    {13, typeid(CConstCtrl_PQ500H_H), 0, 10, 4, 8, 5, 0, 0, 1, 8},
 };
 
 TEST(ModelFactory, EveryCodeMakesItsClassWithItsConstants) {
@@ -70,6 +71,11 @@ TEST(ModelFactory, EveryCodeMakesItsClassWithItsConstants) {
         EXPECT_EQ(model->Is_Dual_Enable(), c.dual);
         EXPECT_EQ(model->Is_360HDD_Enable(), c.hdd360);
         EXPECT_EQ(model->Is_TRZ_Enable(), c.trz);
+        // The model's own controller box moved to rack 1.
+        model->Set_Base_IniSetting(StandardSettings());
+        model->Create_LP_Data_Default("");
+        model->m_ConstData.front().P_RackNo = 1;
+        EXPECT_EQ(model->Get_SelectDrive_Menu(1, 0, 1, ""), c.boxMenu);
         // The size test comes first, then the controller's height bounds rack 0 only.
         EXPECT_EQ(model->Check_RackUnitSize(0, c.rack0MinSize), 0);
         EXPECT_EQ(model->Check_RackUnitSize(0, c.rack0MinSize - 1), 2);
