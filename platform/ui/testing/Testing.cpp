@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <deque>
@@ -47,11 +49,11 @@ class Session : public detail::TestHooks {
     void OnModalRunning(Dialog& dialog) override {
         if (dialogScripts.empty()) {
             ADD_FAILURE() << "a modal " << dialog.ClassName() << " without a script";
-        } else {
-            auto script = std::move(dialogScripts.front());
-            dialogScripts.pop_front();
-            script(dialog);
+            return dialog.EndDialog(kIdCancel);
         }
+        auto script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        script(dialog);
         if (!WindowAccess::EndedOf(dialog)) {
             ADD_FAILURE() << dialog.ClassName() << " still open after its script";
             dialog.EndDialog(kIdCancel);
@@ -202,7 +204,10 @@ bool RightClick(Window& w, int id) {
 }
 
 void Type(Window& w, int id, std::string_view text) {
-    ControlWidget(w, id)->setFocus(Qt::OtherFocusReason);
+    QWidget* control = ControlWidget(w, id);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) line->end(false);
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) multi->moveCursor(QTextCursor::End);
     QWindow* window = Handle(w);
     for (const QChar ch : detail::ToQ(text)) {
         const QChar upper = ch.toUpper();
