@@ -25,6 +25,13 @@ namespace {
 
 using detail::WindowAccess;
 
+// Shows the window and makes it the active one, as a window the user works in is.
+void Activate(QWidget& top) {
+    top.show();
+    top.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&top)) << "the window did not become active";
+}
+
 class Session : public detail::TestHooks {
   public:
     int OnMessageBox(const MessageBoxRequest& request) override {
@@ -53,6 +60,7 @@ class Session : public detail::TestHooks {
         }
         auto script = std::move(dialogScripts.front());
         dialogScripts.pop_front();
+        Activate(*WindowAccess::Widget(dialog));
         script(dialog);
         if (!WindowAccess::EndedOf(dialog)) {
             ADD_FAILURE() << dialog.ClassName() << " still open after its script";
@@ -184,9 +192,7 @@ void AnswerNextDialog(std::function<void(Dialog&)> script) {
 
 bool Open(Dialog& dlg) {
     if (!WindowAccess::CreateDialog(dlg)) return false;
-    QWidget& top = Top(dlg);
-    top.show();
-    top.activateWindow();
+    Activate(Top(dlg));
     return true;
 }
 
