@@ -80,13 +80,28 @@ Session& TheSession() {
     return session;
 }
 
+// Holds the application from the first test that needs it until all tests have run; Qt cannot
+// be ended among the destructors of static objects.
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { m_App.reset(); }
+    void Start() {
+        static int argc = 1;
+        static char name[] = "tarn_test";
+        static char* argv[] = {name, nullptr};
+        m_App = std::make_unique<Application>(argc, argv);
+    }
+
+  private:
+    std::unique_ptr<Application> m_App;
+};
+
 void EnsureApplication() {
     if (qApp) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tarn_test";
-    static char* argv[] = {name, nullptr};
-    static Application app(argc, argv);
+    auto* environment = new ApplicationEnvironment;  // owned by GoogleTest from here on
+    ::testing::AddGlobalTestEnvironment(environment);
+    environment->Start();
 }
 
 QWidget& Top(const Window& w) {
