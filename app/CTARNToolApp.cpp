@@ -1,7 +1,9 @@
 #include "app/CTARNToolApp.h"
 
+#include "app/CLanguageDlg.h"
 #include "app/TraceLog.h"
 #include "platform/core/Folder.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -9,7 +11,9 @@ namespace {
 constexpr int kMsgAlreadyRunning = 7722;
 constexpr int kMsgSystemError = 7723;
 
-void ShowStop(int englishId) { ui::MessageBox(englishId, ui::Icon::Stop); }
+void ShowStop(int englishId) {
+    ui::MessageBox(englishId, ui::Icon::Stop);
+}
 
 }  // namespace
 
@@ -30,8 +34,16 @@ bool CTARNToolApp::InitInstance() {
             return false;
     }
     if (m_IniSetting.LoadIniFile(core::ProgramFolder(), ShowStop) == 0) return false;
+    RunMainDialog();
     TraceLog("CTARNToolApp::InitInstance, FUNC_OUT");
     return false;
+}
+
+void CTARNToolApp::RunMainDialog() {
+    // The main dialog opens with the language dialog; until the main dialog exists, the language
+    // dialog runs here on its own and its choice becomes the language of the layer's messages.
+    CLanguageDlg languageDlg;
+    if (languageDlg.DoModal() == ui::kIdOk) ui::SetCurrentLanguage(languageDlg.GetLanguage());
 }
 
 int CTARNToolApp::ExitInstance() {

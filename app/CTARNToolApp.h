@@ -7,7 +7,7 @@
 #include "platform/core/InstanceLock.h"
 
 class CTARNToolApp {
-public:
+  public:
     CTARNToolApp();
 
     // The start-up steps in their order; always false, so the program ends when they are done.
@@ -17,6 +17,9 @@ public:
 
     CIniSetting m_IniSetting;
 
-private:
+  private:
+    // The last start-up step: the main dialog, run modally; its result is not used.
+    void RunMainDialog();
+
     core::InstanceLock m_Mutex;
 };

@@ -6,13 +6,13 @@
 namespace ui {
 
 class Application {
-public:
+  public:
     Application(int& argc, char** argv);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
 };

@@ -1,17 +1,25 @@
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
-#include <QString>
 
+#include "platform/ui/detail/QtText.h"
+#include "platform/ui/detail/TestHooks.h"
 #include "resources/StringTable.h"
 
 namespace ui {
 
 int MessageBox(int stringId, Icon icon, Buttons buttons) {
-    const std::string_view text = res::StringText(stringId);
-    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Question, "TARN Tool",
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel);
+    return MessageBoxText(std::string(res::StringText(stringId)), icon, buttons, stringId);
+}
+
+int MessageBoxText(const std::string& text, Icon icon, Buttons buttons, int stringId) {
+    const MessageBoxRequest request{stringId, text, icon, buttons};
+    if (detail::TestHooks* hooks = detail::GetTestHooks()) return hooks->OnMessageBox(request);
+    QMessageBox box(icon == Icon::Stop ? QMessageBox::Critical : QMessageBox::Question,
+                    QStringLiteral("TARN Tool"), detail::ToQ(text),
+                    buttons == Buttons::Ok ? QMessageBox::Ok : QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeModalWidget());
     return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
 }
 

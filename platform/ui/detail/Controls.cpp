@@ -1,0 +1,216 @@
+#include "platform/ui/detail/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QValidator>
+
+#include "platform/ui/detail/QtText.h"
+
+namespace ui::detail {
+namespace {
+
+using res::ControlKind;
+namespace st = res::style;
+
+Qt::Alignment TextAlignment(unsigned style) {
+    if (style & st::kCenter) return Qt::AlignHCenter;
+    if (style & st::kRight) return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+// Refuses what would make the text longer than the limit, but lets a text over the limit shrink.
+class LimitValidator : public QValidator {
+  public:
+    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), m_Edit(edit), m_Limit(limit) {}
+    State validate(QString& input, int&) const override {
+        const bool grows = input.size() > m_Edit->text().size();
+        return grows && input.size() > m_Limit ? Invalid : Acceptable;
+    }
+
+  private:
+    QLineEdit* m_Edit;
+    int m_Limit;
+};
+
+QWidget* MakeStatic(const res::ControlTemplate& c, QWidget* parent) {
+    auto* label = new QLabel(StaticDisplayText(ToQ(c.text)), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(TextAlignment(c.style) | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (c.style & st::kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (c.style & st::kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
+QWidget* MakeEdit(const res::ControlTemplate& c, QWidget* parent) {
+    if (c.style & st::kMultiLine) {
+        auto* edit = new MultiLineEdit(c.style, parent);
+        SetEditText(edit, ToQ(c.text));
+        return edit;
+    }
+    auto* edit = new QLineEdit(ToQ(c.text), parent);
+    edit->setAlignment(TextAlignment(c.style));
+    edit->setFrame((c.style & st::kBorder) != 0);
+    edit->setReadOnly((c.style & st::kReadOnly) != 0);
+    edit->setAcceptDrops(false);
+    return edit;
+}
+
+QWidget* MakeButton(const res::ControlTemplate& c, QWidget* parent) {
+    auto* button = new QPushButton(ToQ(c.text), parent);
+    // A focused button is the one Enter presses, as on the system.
+    button->setAutoDefault(true);
+    button->setDefault(c.kind == ControlKind::DefPushButton);
+    return button;
+}
+
+QWidget* MakeCheckBox(const res::ControlTemplate& c, QWidget* parent) {
+    if (c.style & st::kPushLike) {
+        auto* button = new QPushButton(ToQ(c.text), parent);
+        button->setCheckable(true);
+        button->setAutoDefault(false);
+        return button;
+    }
+    return new QCheckBox(ToQ(c.text), parent);
+}
+
+QWidget* MakeGroupBox(const res::ControlTemplate& c, QWidget* parent) {
+    auto* box = new QGroupBox(StaticDisplayText(ToQ(c.text)), parent);
+    // The frame lies under the controls it surrounds and never takes their clicks.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return box;
+}
+
+QWidget* MakeCombo(const res::ControlTemplate&, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::InsertAtBottom);
+    return combo;
+}
+
+QWidget* MakePicture(const res::ControlTemplate&, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+QWidget* MakeControl(const res::ControlTemplate& c, QWidget* parent) {
+    switch (c.kind) {
+        case ControlKind::Static:
+            return MakeStatic(c, parent);
+        case ControlKind::GroupBox:
+            return MakeGroupBox(c, parent);
+        case ControlKind::Edit:
+            return MakeEdit(c, parent);
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+            return MakeButton(c, parent);
+        case ControlKind::RadioButton:
+            return new QRadioButton(ToQ(c.text), parent);
+        case ControlKind::CheckBox:
+            return MakeCheckBox(c, parent);
+        case ControlKind::ComboDropList:
+            return MakeCombo(c, parent);
+        case ControlKind::Picture:
+            return MakePicture(c, parent);
+    }
+    return new QWidget(parent);
+}
+
+QString StaticDisplayText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            shown += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == u'&') {
+            shown += u'&';
+            ++i;
+        }
+    }
+    return shown;
+}
+
+bool IsEdit(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+}
+
+QString EditText(const QWidget* w) {
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (auto* multi = qobject_cast<const QPlainTextEdit*>(w)) {
+        return multi->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    }
+    return {};
+}
+
+void SetEditText(QWidget* w, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setText(text);
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
+        multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (auto* own = dynamic_cast<MultiLineEdit*>(multi)) own->document()->setModified(false);
+    }
+}
+
+void SetEditLimit(QWidget* w, int maxChars) {
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        line->setValidator(maxChars > 0 ? new LimitValidator(line, maxChars) : nullptr);
+    } else if (auto* multi = dynamic_cast<MultiLineEdit*>(w)) {
+        multi->SetLimit(maxChars);
+    }
+}
+
+MultiLineEdit::MultiLineEdit(unsigned style, QWidget* parent) : QPlainTextEdit(parent), m_Style(style) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setReadOnly((style & st::kReadOnly) != 0);
+    setAcceptDrops(false);
+    if (!(style & st::kBorder)) setFrameStyle(QFrame::NoFrame);
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(TextAlignment(style));
+    document()->setDefaultTextOption(option);
+    document()->setDocumentMargin(1);
+}
+
+int MultiLineEdit::Room() const {
+    if (m_Limit <= 0) return INT_MAX;
+    const int selected = static_cast<int>(textCursor().selectedText().size());
+    return m_Limit - (static_cast<int>(EditText(this).size()) - selected);
+}
+
+void MultiLineEdit::keyPressEvent(QKeyEvent* e) {
+    const bool isReturn = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (isReturn && !(m_Style & st::kWantReturn)) {
+        e->ignore();  // the dialog presses its default button
+        return;
+    }
+    const QString typed = isReturn ? QStringLiteral("\r\n") : e->text();
+    const bool inserts = isReturn || (!typed.isEmpty() && typed[0].isPrint());
+    if (inserts && !isReadOnly()) {
+        const bool notDigit = (m_Style & st::kNumber) && !isReturn && !typed[0].isDigit();
+        if (notDigit || static_cast<int>(typed.size()) > Room()) return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void MultiLineEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) return;
+    QString text = source->text();
+    const int room = Room();
+    if (static_cast<int>(text.size()) > room) text.truncate(std::max(room, 0));
+    textCursor().insertText(text);
+}
+
+}  // namespace ui::detail

@@ -1,0 +1,78 @@
+// WindowImpl.h: what a Window holds of Qt, and the layer's access to it; inside the layer only.
+#pragma once
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Window.h"
+#include "resources/DialogTemplate.h"
+
+namespace ui {
+
+struct ControlEntry {
+    QPointer<QWidget> widget;
+    res::ControlKind kind = res::ControlKind::Static;
+    unsigned style = 0;
+    std::string text;  // the text as set, "&" marks included (statics show it without them)
+    QButtonGroup* group = nullptr;
+    Control* subclass = nullptr;
+    CtlColor colors;  // set by SetItemColors
+};
+
+struct RouteEntry {
+    std::function<void()> handler;
+    std::string name;
+};
+
+struct Window::Impl {
+    QPointer<QWidget> widget;  // the window; owned here unless Qt's parent deletes it first
+    QPointer<QObject> filter;  // the window's event filter and the context of its connections
+    std::map<int, ControlEntry> controls;
+    std::map<std::pair<int, Notify>, RouteEntry> routes;
+    QFont templateFont;
+    int baseX = 0, baseY = 0;  // dialog base units of the template font
+    int defaultId = 0;         // the template's default push button; 0 when it has none
+    CtlColor windowColors;
+    std::string className;  // cached ClassName()
+};
+
+namespace detail {
+
+// The layer's way into a Window; the test library uses it too.
+struct WindowAccess {
+    static Window::Impl& Impl(const Window& w) { return *w.m_Impl; }
+    static QWidget* Widget(const Window& w) { return w.m_Impl->widget; }
+    // The Window whose own widget is widget; nullptr for any other widget.
+    static Window* FromWidget(const QWidget* widget);
+    // The control id of widget or of the control it is part of; 0 when none.
+    static int ControlIdOf(const QWidget* widget);
+    // Makes the controls of tmpl inside top (a new window of w).
+    static void Build(Window& w, const res::DialogTemplate& tmpl, QWidget* top);
+    // Ends the window: controls forgotten, the widget deleted now or, when deferred, once Qt is
+    // back in its loop.
+    static void Destroy(Window& w, bool deferred = false);
+    static void Notify(Window& w, int id, ui::Notify notify);
+    static bool PreTranslate(Window& w, const Message& msg);
+    // Asks OnCtlColor for the control id (0: the window) and applies the answer to widget.
+    static void CtlColorFor(Window& w, int id, QWidget* widget);
+    // Mouse message for a subclassed control; true: handled.
+    static bool ToControl(Control& c, const Message& msg);
+    static bool EndedOf(const Dialog& d) { return d.m_Ended; }
+    static int ResultOf(const Dialog& d) { return d.m_Result; }
+    static bool CreateDialog(Dialog& d) { return d.Create(); }
+    // Enter, Esc (as commands of their ids) and the close box of a dialog's window.
+    static void DialogCommand(Dialog& d, int id) { d.Command(id); }
+    static void DialogClose(Dialog& d) { d.Close(); }
+    static int DefaultId(const Window& w) { return w.m_Impl->defaultId; }
+};
+
+}  // namespace detail
+}  // namespace ui

@@ -1,0 +1,238 @@
+#include "platform/ui/testing/Testing.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTest>
+#include <QWindow>
+#include <deque>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message.h"
+#include "platform/ui/detail/QtText.h"
+#include "platform/ui/detail/TestHooks.h"
+#include "platform/ui/detail/WindowImpl.h"
+
+namespace ui::test {
+namespace {
+
+using detail::WindowAccess;
+
+class Session : public detail::TestHooks {
+  public:
+    int OnMessageBox(const MessageBoxRequest& request) override {
+        messages.push_back(request);
+        if (messageAnswers.empty()) return kIdOk;
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<std::string> OnFileDialog(const FileDialogRequest& request) override {
+        fileDialogs.push_back(request);
+        if (fileAnswers.empty()) {
+            ADD_FAILURE() << "a file dialog without an answer (proposed \"" << request.fileName << "\")";
+            return std::nullopt;
+        }
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+
+    void OnModalRunning(Dialog& dialog) override {
+        if (dialogScripts.empty()) {
+            ADD_FAILURE() << "a modal " << dialog.ClassName() << " without a script";
+        } else {
+            auto script = std::move(dialogScripts.front());
+            dialogScripts.pop_front();
+            script(dialog);
+        }
+        if (!WindowAccess::EndedOf(dialog)) {
+            ADD_FAILURE() << dialog.ClassName() << " still open after its script";
+            dialog.EndDialog(kIdCancel);
+        }
+    }
+
+    std::vector<MessageBoxRequest> messages;
+    std::deque<int> messageAnswers;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<std::function<void(Dialog&)>> dialogScripts;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+void EnsureApplication() {
+    if (qApp) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tarn_test";
+    static char* argv[] = {name, nullptr};
+    static Application app(argc, argv);
+}
+
+QWidget& Top(const Window& w) {
+    QWidget* widget = WindowAccess::Widget(w);
+    if (!widget) throw std::logic_error(w.ClassName() + " has no window");
+    return *widget->window();
+}
+
+QWindow* Handle(const Window& w) {
+    QWidget& top = Top(w);
+    if (!top.windowHandle()) top.winId();
+    return top.windowHandle();
+}
+
+QWidget* ControlWidget(const Window& w, int id) {
+    auto& controls = WindowAccess::Impl(w).controls;
+    auto it = controls.find(id);
+    if (it == controls.end() || !it->second.widget)
+        throw std::out_of_range("no control " + std::to_string(id));
+    return it->second.widget;
+}
+
+// Where a click lands on the control, in the coordinates of its top-level window: the indicator of
+// radio buttons and check boxes, the centre of everything else.
+QPoint ClickPoint(const Window& w, int id) {
+    QWidget* control = ControlWidget(w, id);
+    const bool indicator = qobject_cast<QAbstractButton*>(control) && !control->inherits("QPushButton");
+    const QPoint local(
+        indicator ? std::min(control->height() / 2 + 2, control->width() / 2) : control->width() / 2,
+        control->height() / 2);
+    return control->mapTo(&Top(w), local);
+}
+
+bool Press(Window& w, int id, Qt::MouseButton button) {
+    QWidget* control = ControlWidget(w, id);
+    if (!control->isVisible() || !control->isEnabled()) return false;
+    QTest::mouseClick(Handle(w), button, Qt::NoModifier, ClickPoint(w, id));
+    return true;
+}
+
+Qt::Key QtKey(int vkey) {
+    if ((vkey >= 'A' && vkey <= 'Z') || (vkey >= '0' && vkey <= '9')) return static_cast<Qt::Key>(vkey);
+    if (vkey >= 0x70 && vkey <= 0x7B) return static_cast<Qt::Key>(Qt::Key_F1 + (vkey - 0x70));
+    switch (vkey) {
+        case vk::kEscape:
+            return Qt::Key_Escape;
+        case vk::kReturn:
+            return Qt::Key_Return;
+        case vk::kTab:
+            return Qt::Key_Tab;
+        case vk::kBack:
+            return Qt::Key_Backspace;
+        case vk::kSpace:
+            return Qt::Key_Space;
+        case vk::kLeft:
+            return Qt::Key_Left;
+        case vk::kUp:
+            return Qt::Key_Up;
+        case vk::kRight:
+            return Qt::Key_Right;
+        case vk::kDown:
+            return Qt::Key_Down;
+        case vk::kDelete:
+            return Qt::Key_Delete;
+        default:
+            return Qt::Key_unknown;
+    }
+}
+
+}  // namespace
+
+void Reset() {
+    EnsureApplication();
+    Session& s = TheSession();
+    s.messages.clear();
+    s.messageAnswers.clear();
+    s.fileDialogs.clear();
+    s.fileAnswers.clear();
+    s.dialogScripts.clear();
+    detail::SetTestHooks(&s);
+    SetCurrentLanguage(1);
+}
+
+const std::vector<MessageBoxRequest>& Messages() {
+    return TheSession().messages;
+}
+
+void AnswerNextMessageBox(int button) {
+    TheSession().messageAnswers.push_back(button);
+}
+
+const std::vector<FileDialogRequest>& FileDialogs() {
+    return TheSession().fileDialogs;
+}
+
+void AnswerNextFileDialog(std::optional<std::string> path) {
+    TheSession().fileAnswers.push_back(std::move(path));
+}
+
+void AnswerNextDialog(std::function<void(Dialog&)> script) {
+    TheSession().dialogScripts.push_back(std::move(script));
+}
+
+bool Open(Dialog& dlg) {
+    if (!WindowAccess::CreateDialog(dlg)) return false;
+    QWidget& top = Top(dlg);
+    top.show();
+    top.activateWindow();
+    return true;
+}
+
+std::optional<int> Result(const Dialog& dlg) {
+    if (!WindowAccess::EndedOf(dlg)) return std::nullopt;
+    return WindowAccess::ResultOf(dlg);
+}
+
+bool Click(Window& w, int id) {
+    return Press(w, id, Qt::LeftButton);
+}
+
+bool RightClick(Window& w, int id) {
+    return Press(w, id, Qt::RightButton);
+}
+
+void Type(Window& w, int id, std::string_view text) {
+    ControlWidget(w, id)->setFocus(Qt::OtherFocusReason);
+    QWindow* window = Handle(w);
+    for (const QChar ch : detail::ToQ(text)) {
+        const QChar upper = ch.toUpper();
+        const bool named = upper.unicode() < 0x80 && upper.isLetterOrNumber();
+        const int key = named ? upper.unicode() : ch == u' ' ? int{Qt::Key_Space} : int{Qt::Key_unknown};
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+}
+
+void PressKey(Window& w, int vkey) {
+    QTest::keyClick(Handle(w), QtKey(vkey));
+}
+
+bool Select(Window& w, int id, int index) {
+    auto* combo = qobject_cast<QComboBox*>(ControlWidget(w, id));
+    if (!combo || index < 0 || index >= combo->count()) return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
+}
+
+void CloseBox(Window& w) {
+    Top(w).close();
+}
+
+bool Grab(const Window& w, const std::string& pngPath) {
+    return Top(w).grab().save(detail::ToQ(pngPath), "PNG");
+}
+
+}  // namespace ui::test

@@ -1,0 +1,63 @@
+// Testing.h: drives the windows of the layer in tests, offscreen: answers modal dialogs, message
+// boxes and file dialogs from a script, records every message box, clicks, types and selects by
+// control id, and grabs a window to a PNG file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Window.h"
+
+namespace ui::test {
+
+// Starts the application once (offscreen unless QT_QPA_PLATFORM says otherwise), takes over the
+// hooks, and forgets every queued answer and record. Call at the start of every test.
+void Reset();
+
+// Message boxes: every one shown is recorded; each takes the next queued answer, kIdOk when none.
+const std::vector<MessageBoxRequest>& Messages();
+void AnswerNextMessageBox(int button);
+
+// File dialogs: each takes the next queued answer (a path, or nothing for Cancel); one without an
+// answer fails the test and is cancelled.
+const std::vector<FileDialogRequest>& FileDialogs();
+void AnswerNextFileDialog(std::optional<std::string> path);
+
+// Modal dialogs: the next DoModal runs script inside its loop once the window is shown; the script
+// must end the dialog. A dialog without a script, or one still open after it, fails the test and
+// is cancelled.
+void AnswerNextDialog(std::function<void(Dialog&)> script);
+template <class D>
+void AnswerNextDialogOf(std::function<void(D&)> script) {
+    AnswerNextDialog([script = std::move(script)](Dialog& d) { script(dynamic_cast<D&>(d)); });
+}
+
+// Opens dlg as DoModal would, but without a loop of its own, so the test drives it. False when it
+// ended in OnInitDialog (or its template is missing).
+bool Open(Dialog& dlg);
+// The result EndDialog gave, once the dialog has ended.
+std::optional<int> Result(const Dialog& dlg);
+
+// Input as the user gives it, through the window's message path (PreTranslateMessage included).
+// Click and RightClick press on the control (false when it is hidden or disabled).
+bool Click(Window& w, int id);
+bool RightClick(Window& w, int id);
+// Focuses the control and types text.
+void Type(Window& w, int id, std::string_view text);
+// A key (a virtual key code of Message.h) to the focused control.
+void PressKey(Window& w, int vkey);
+// Chooses entry index of a combo box as the user does (SelChange follows); false when out of range.
+bool Select(Window& w, int id, int index);
+// The close box.
+void CloseBox(Window& w);
+
+// The window as it is drawn now, saved as a PNG file; false when it cannot be written.
+bool Grab(const Window& w, const std::string& pngPath);
+
+}  // namespace ui::test

@@ -1,0 +1,30 @@
+#include "resources/DialogTemplate.h"
+
+#include <algorithm>
+
+namespace res {
+namespace {
+
+using enum ControlKind;
+using namespace style;
+
+// The face of every template: the system's Japanese proportional dialog font.
+const std::string kTemplateFace = "ＭＳ Ｐゴシック";
+
+// One file of templates per part of the program.
+const std::vector<DialogTemplate>& Templates() {
+    static const std::vector<DialogTemplate> templates = {
+#include "resources/dialogs/app.inc"
+    };
+    return templates;
+}
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    const auto& all = Templates();
+    auto it = std::find_if(all.begin(), all.end(), [id](const DialogTemplate& t) { return t.id == id; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+}  // namespace res
