@@ -474,6 +474,8 @@ void Window::UpdateWindow() {
 
 void Window::SubclassDlgItem(int id, Control& control) {
     ControlEntry& entry = Entry(*m_Impl, id);
+    // The subclass handles the right button itself; the control's own menu stays away.
+    entry.widget->setContextMenuPolicy(Qt::NoContextMenu);
     entry.subclass = &control;
     control.m_Parent = this;
     control.m_Id = id;

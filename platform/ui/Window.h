@@ -98,7 +98,7 @@ class Window {
     void Invalidate();
     void InvalidateItem(int id);
     void UpdateWindow();
-    // Hands the mouse messages of control id to control first.
+    // Hands the mouse messages of control id to control first; the control's own context menu is off.
     void SubclassDlgItem(int id, Control& control);
 
     // The name of the window's class for traces ("CLanguageDlg").

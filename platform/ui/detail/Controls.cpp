@@ -27,17 +27,20 @@ Qt::Alignment TextAlignment(unsigned style) {
 }
 
 // Refuses what would make the text longer than the limit, but lets a text over the limit shrink.
+// Qt validates the text with the change already made, so the length before it is followed here.
 class LimitValidator : public QValidator {
   public:
-    LimitValidator(QLineEdit* edit, int limit) : QValidator(edit), m_Edit(edit), m_Limit(limit) {}
+    LimitValidator(QLineEdit* edit, int limit)
+        : QValidator(edit), m_Limit(limit), m_Before(edit->text().size()) {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_Before = text.size(); });
+    }
     State validate(QString& input, int&) const override {
-        const bool grows = input.size() > m_Edit->text().size();
-        return grows && input.size() > m_Limit ? Invalid : Acceptable;
+        return input.size() > m_Before && input.size() > m_Limit ? Invalid : Acceptable;
     }
 
   private:
-    QLineEdit* m_Edit;
-    int m_Limit;
+    qsizetype m_Limit;
+    qsizetype m_Before;
 };
 
 QWidget* MakeStatic(const res::ControlTemplate& c, QWidget* parent) {
@@ -155,7 +158,12 @@ QString EditText(const QWidget* w) {
 
 void SetEditText(QWidget* w, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        // The limit holds for typing only; Qt would also refuse the next key after any text it
+        // found invalid, so the text is set past the validator.
+        const QValidator* validator = line->validator();
+        line->setValidator(nullptr);
         line->setText(text);
+        line->setValidator(validator);
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (auto* own = dynamic_cast<MultiLineEdit*>(multi)) own->document()->setModified(false);

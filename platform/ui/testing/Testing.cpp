@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
 #include <deque>
@@ -22,6 +24,13 @@ namespace ui::test {
 namespace {
 
 using detail::WindowAccess;
+
+// Shows the window and makes it the active one, as a window the user works in is.
+void Activate(QWidget& top) {
+    top.show();
+    top.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&top)) << "the window did not become active";
+}
 
 class Session : public detail::TestHooks {
   public:
@@ -47,11 +56,12 @@ class Session : public detail::TestHooks {
     void OnModalRunning(Dialog& dialog) override {
         if (dialogScripts.empty()) {
             ADD_FAILURE() << "a modal " << dialog.ClassName() << " without a script";
-        } else {
-            auto script = std::move(dialogScripts.front());
-            dialogScripts.pop_front();
-            script(dialog);
+            return dialog.EndDialog(kIdCancel);
         }
+        auto script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        Activate(*WindowAccess::Widget(dialog));
+        script(dialog);
         if (!WindowAccess::EndedOf(dialog)) {
             ADD_FAILURE() << dialog.ClassName() << " still open after its script";
             dialog.EndDialog(kIdCancel);
@@ -70,13 +80,28 @@ Session& TheSession() {
     return session;
 }
 
+// Holds the application from the first test that needs it until all tests have run; Qt cannot
+// be ended among the destructors of static objects.
+class ApplicationEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { m_App.reset(); }
+    void Start() {
+        static int argc = 1;
+        static char name[] = "tarn_test";
+        static char* argv[] = {name, nullptr};
+        m_App = std::make_unique<Application>(argc, argv);
+    }
+
+  private:
+    std::unique_ptr<Application> m_App;
+};
+
 void EnsureApplication() {
     if (qApp) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tarn_test";
-    static char* argv[] = {name, nullptr};
-    static Application app(argc, argv);
+    auto* environment = new ApplicationEnvironment;  // owned by GoogleTest from here on
+    ::testing::AddGlobalTestEnvironment(environment);
+    environment->Start();
 }
 
 QWidget& Top(const Window& w) {
@@ -182,9 +207,7 @@ void AnswerNextDialog(std::function<void(Dialog&)> script) {
 
 bool Open(Dialog& dlg) {
     if (!WindowAccess::CreateDialog(dlg)) return false;
-    QWidget& top = Top(dlg);
-    top.show();
-    top.activateWindow();
+    Activate(Top(dlg));
     return true;
 }
 
@@ -202,7 +225,10 @@ bool RightClick(Window& w, int id) {
 }
 
 void Type(Window& w, int id, std::string_view text) {
-    ControlWidget(w, id)->setFocus(Qt::OtherFocusReason);
+    QWidget* control = ControlWidget(w, id);
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(control)) line->end(false);
+    if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) multi->moveCursor(QTextCursor::End);
     QWindow* window = Handle(w);
     for (const QChar ch : detail::ToQ(text)) {
         const QChar upper = ch.toUpper();

@@ -48,7 +48,7 @@ std::optional<int> Result(const Dialog& dlg);
 // Click and RightClick press on the control (false when it is hidden or disabled).
 bool Click(Window& w, int id);
 bool RightClick(Window& w, int id);
-// Focuses the control and types text.
+// Focuses the control and types text at the end of its text.
 void Type(Window& w, int id, std::string_view text);
 // A key (a virtual key code of Message.h) to the focused control.
 void PressKey(Window& w, int vkey);

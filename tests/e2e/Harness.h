@@ -1,0 +1,66 @@
+// Harness.h: runs the real program in a private X server (Xvfb) from a private program folder (a
+// copy of the executable beside a given settings file), drives it with xdotool, and collects
+// screenshots and the files it writes. Everything started is ended with the harness.
+#pragma once
+
+#include <sys/types.h>
+#include <chrono>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace e2e {
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Harness {
+  public:
+    // Starts Xvfb on a free display and lays out the program folder.
+    Harness(const std::string& executable, const std::string& settingsFile);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    const std::string& ProgramFolder() const { return m_ProgramFolder; }
+    const std::string& WorkingFolder() const { return m_WorkingFolder; }
+    int Display() const { return m_Display; }
+
+    // Starts program (a name in the program folder) with the working folder as its current folder.
+    void Start(const std::string& program);
+    // The exit status once the program has ended, waiting up to timeout; nothing while it runs.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+
+    // The first window whose title is exactly title, waiting up to timeout for it to appear.
+    std::optional<std::string> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    Geometry WindowGeometry(const std::string& window);
+    // Focuses window and presses keys (xdotool key names: "Down", "Return", "space").
+    void Key(const std::string& window, const std::string& keys);
+    // The mouse, in screen coordinates.
+    void Click(int x, int y);
+    void Drag(int fromX, int fromY, int toX, int toY);
+    // The whole screen as a PNG file in the harness's folder; returns its path.
+    std::string Screenshot(const std::string& name);
+
+    // Files in the program and working folders that were not there when the program started.
+    std::vector<std::string> FilesWritten() const;
+
+    // Runs an X client on the display and returns what it printed; its exit status in status.
+    std::string RunX(const std::vector<std::string>& argv, int* status = nullptr);
+
+  private:
+    std::set<std::string> Listing() const;
+
+    testing_support::TempDir m_Dir;
+    std::string m_ProgramFolder, m_WorkingFolder;
+    pid_t m_Xvfb = -1;
+    pid_t m_Program = -1;
+    int m_Display = -1;
+    std::set<std::string> m_Before;
+};
+
+}  // namespace e2e
