@@ -27,7 +27,8 @@ struct Caption {
     int stringId;
 };
 constexpr Caption kCaptions[] = {
-    {kModelCaption, 6000}, {kBoxCodeCaption, 6090}, {kLoadLog, 6007}, {ui::kIdOk, 6008}, {ui::kIdCancel, 6009},
+    {kModelCaption, 6000}, {kBoxCodeCaption, 6090}, {kLoadLog, 6007},
+    {ui::kIdOk, 6008},     {ui::kIdCancel, 6009},
 };
 constexpr int kTitle = 6010;
 
@@ -88,18 +89,21 @@ void CTARNToolDlg::FillModelList() {
     m_Model = m_PositionTable.front();
 }
 
-void CTARNToolDlg::OnCbnSelchangeModel() {
+bool CTARNToolDlg::ReadSelectedModel() {
     const int sel = ComboSel(kModelList);
-    if (sel < 0 || sel >= static_cast<int>(m_PositionTable.size())) return;
+    if (sel < 0 || sel >= static_cast<int>(m_PositionTable.size())) return false;
     m_Model = m_PositionTable[sel];
+    return true;
+}
+
+void CTARNToolDlg::OnCbnSelchangeModel() {
+    if (!ReadSelectedModel()) return;
     EnableItem(kLoadLog, IsTraceImportModel(m_Model));
 }
 
 void CTARNToolDlg::OnBnClickedOk() {
     TraceLog("CTARNToolDlg::OnBnClickedOk, FUNC_IN");
-    const int sel = ComboSel(kModelList);
-    if (sel < 0 || sel >= static_cast<int>(m_PositionTable.size())) return;
-    m_Model = m_PositionTable[sel];
+    if (!ReadSelectedModel()) return;
     const std::string boxCode = ItemText(kBoxCode);
     if (!IsValidBoxCode(boxCode)) {
         ui::MessageBox(res::LanguageId(kMsgBoxCode, m_Language), ui::Icon::Stop);
@@ -111,7 +115,8 @@ void CTARNToolDlg::OnBnClickedOk() {
     editor.Set_BaseUnit_SN(boxCode);
     editor.m_IniSetting = m_IniSetting;
     editor.Initialize(0);
-    TraceLog("CTARNToolDlg::OnBnClickedOk, FUNC_OK, Unit:" + std::to_string(m_Model) + ", SerialUnit:" + boxCode);
+    TraceLog("CTARNToolDlg::OnBnClickedOk, FUNC_OK, Unit:" + std::to_string(m_Model) +
+             ", SerialUnit:" + boxCode);
     if (editor.DoModal() == ui::kModalFailed)
         ui::MessageBox(res::LanguageId(kMsgSystemError, m_Language), ui::Icon::Stop);
     TraceLog("CTARNToolDlg::OnBnClickedOk, FUNC_OUT");

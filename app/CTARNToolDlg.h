@@ -33,6 +33,8 @@ class CTARNToolDlg : public ui::Dialog {
 
     void SetCaptions();
     void FillModelList();
+    // The model code of the selected entry into m_Model; false with no selection.
+    bool ReadSelectedModel();
 
     int m_Language = 0;
     int m_Model = 0;

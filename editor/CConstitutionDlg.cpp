@@ -188,7 +188,8 @@ bool CConstitutionDlg::OnInitDialog() {
 }
 
 void CConstitutionDlg::SetCaptions() {
-    for (const Caption& c : kCaptions) SetItemText(c.id, std::string(res::StringText(res::LanguageId(c.stringId, m_Language))));
+    for (const Caption& c : kCaptions)
+        SetItemText(c.id, std::string(res::StringText(res::LanguageId(c.stringId, m_Language))));
     for (int id : kFont9Controls) SetItemFont(id, m_Font9pt);
     for (int id : kFont8Controls) SetItemFont(id, m_Font8pt);
 }
@@ -231,7 +232,8 @@ void CConstitutionDlg::MoveImportedMarksIntoViews() {
         model.Create_PhysiMark_for_Blue();
     }
     if (DiagramView* physi = m_cls_PhysiView) {
-        for (int i = 0; i < physi->OverLimitMarkCount(); ++i) physi->m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
+        for (int i = 0; i < physi->OverLimitMarkCount(); ++i)
+            physi->m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
         if (blue && physi->HasBlue()) physi->m_BlueMark = model.m_BlueMark_Physi;
         for (int i = 0; i < physi->OverLimitIdCount(); ++i)
             m_Save_OverLimitID_Physi[i] = m_Save_OverLimitMark_Physi[i] = physi->m_OverLimitID[i];
