@@ -149,8 +149,8 @@ int SelectDriveMenu(const CConstCtrl_Base& model, const ModelConstants& row,
         return atSpot ? kControllerMenu : boxMenu;
     }
     if (pathOrRack != 0) return boxMenu;
-    // Rack 0: the controller menu at the controller's position, or anywhere while rack 0 has no
-    // controller, except at a drive box standing below where a controller would be found.
+    // Rack 0: the controller menu at the controller's own position and, while rack 0 holds no
+    // controller, at every position that holds no drive box.
     for (int position = 0; position <= kTopPosition; ++position) {
         const int index = model.Search_Physical_Data(0, position);
         if (index < 0) continue;
