@@ -1,9 +1,8 @@
 #include "app/CTARNToolApp.h"
 
-#include "app/CLanguageDlg.h"
+#include "app/CTARNToolDlg.h"
 #include "app/TraceLog.h"
 #include "platform/core/Folder.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -40,10 +39,9 @@ bool CTARNToolApp::InitInstance() {
 }
 
 void CTARNToolApp::RunMainDialog() {
-    // The main dialog opens with the language dialog; until the main dialog exists, the language
-    // dialog runs here on its own and its choice becomes the language of the layer's messages.
-    CLanguageDlg languageDlg;
-    if (languageDlg.DoModal() == ui::kIdOk) ui::SetCurrentLanguage(languageDlg.GetLanguage());
+    CTARNToolDlg dlg;
+    dlg.m_IniSetting = m_IniSetting;
+    dlg.DoModal();
 }
 
 int CTARNToolApp::ExitInstance() {

@@ -15,6 +15,7 @@ const std::string kTemplateFace = "ＭＳ Ｐゴシック";
 const std::vector<DialogTemplate>& Templates() {
     static const std::vector<DialogTemplate> templates = {
 #include "resources/dialogs/app.inc"
+#include "resources/dialogs/editor.inc"
     };
     return templates;
 }

@@ -32,6 +32,9 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
     if (display >= 0) setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
     // The program draws on the X server, not offscreen as the unit tests do.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // A run-time folder of its own (the single-instance lock lives there), so that programs of
+    // tests running at the same time do not see each other.
+    if (!cwd.empty()) setenv("XDG_RUNTIME_DIR", fs::path(cwd).parent_path().c_str(), 1);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     auto argv = Argv(args);
     execvp(argv[0], argv.data());

@@ -30,6 +30,11 @@ TEST(LanguageDialogE2E, StartsWithTheLanguageDialogAndTakesJapaneseFromTheKeyboa
     EXPECT_NE(english, japanese) << "the arrow key did not move the choice";
 
     h.Key(*window, "Return");
+    // The main dialog follows; its Cancel, the last control, ends the program.
+    const auto main = h.WaitForWindow("TARN Tool", kPatience);
+    ASSERT_TRUE(main) << "no main dialog";
+    h.Key(*main, "shift+Tab");
+    h.Key(*main, "space");
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
 }

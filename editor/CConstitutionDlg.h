@@ -1,0 +1,108 @@
+// CConstitutionDlg.h: the configuration editor: the modal dialog in which the user edits the
+// configuration of one array. It owns the model while it is open, hosts the logical and the
+// physical diagram view, and turns result codes into messages. It closes only through End or the
+// window's close command, both after a question.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/CIniSetting.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Font.h"
+
+class CConstCtrl_Base;
+class DiagramView;
+
+class CConstitutionDlg : public ui::Dialog {
+  public:
+    explicit CConstitutionDlg(ui::Window* parent = nullptr);
+    ~CConstitutionDlg() override;
+
+    // Set-up by the main dialog, in this order for a new configuration: Set_Model, Set_Language,
+    // Set_BaseUnit_SN, m_IniSetting, Initialize (0), DoModal.
+    void Set_Model(int modelCode);
+    void Set_Language(int language);
+    // Pads the box code for the model code set before.
+    void Set_BaseUnit_SN(const std::string& boxCode);
+    void Set_TraceFilePath(const std::string& path);
+    // 0: a new configuration of the model code (always 0); 1: the configuration imported from
+    // the trace, with the result of the import (0 imported, 1 cancelled, 2, 3 or 99 after the
+    // message). Any model of an earlier call is deleted first.
+    int Initialize(int fileInput);
+
+    // A click on a cell of the other diagram makes it the active one (1 logical, 2 physical).
+    void Set_Edit_Mode(int editMode);
+    // Shows the message of a result code in the editor's language.
+    void ErrorMassage(int code);
+
+    CConstCtrl_Base* Model() const { return m_cls_ConstCtrl.get(); }
+    int Get_Model() const { return m_Model; }
+    int Get_Language() const { return m_Language; }
+    int Get_Edit_Mode() const { return m_Edit_Mode; }
+    const std::string& Get_BaseUnit_SN() const { return m_BaseUnit_SN; }
+
+    // The editor's own copy of the settings, with the language's block selected.
+    CIniSetting m_IniSetting;
+
+  protected:
+    bool OnInitDialog() override;
+    // Enter and Cancel do not close the editor.
+    void OnOK() override;
+    void OnCancel() override;
+    // The window's close command: closes after question 6504.
+    void OnClose() override;
+    bool PreTranslateMessage(const ui::Message& msg) override;
+    void OnCtlColor(int id, ui::CtlType type, ui::CtlColor& colors) override;
+
+    // Reads the configuration of an installed array from the trace at m_TraceFilePath and makes
+    // its model: 0 imported, 1 cancelled by the user, 2 the trace cannot be read, 3 its contents
+    // are refused, 99 a system error.
+    virtual int Initialize_FileInput();
+    // The editor takes over model (null: none).
+    void AdoptModel(std::unique_ptr<CConstCtrl_Base> model);
+    const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
+
+  private:
+    void OnBnClickedEnd();
+    void CloseAfterQuestion();
+
+    void SetCaptions();
+    void SetMountingNote();
+    void SetOptionRadios();
+    void MoveImportedMarksIntoViews();
+    void Get_Array_Slot_Disp();
+    void ShowRadioValues();
+    void FollowEditMode();
+
+    std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
+    std::array<int, 5> m_Save_OverLimitID_Logi{};
+    std::array<int, 5> m_Save_OverLimitID_Physi{};
+    std::array<int, 5> m_Save_OverLimitMark_Logi{};
+    std::array<int, 5> m_Save_OverLimitMark_Physi{};
+    int m_Save_BlueID_Logi = 0;
+    int m_Save_BlueID_Physi = 0;
+    int m_Save_BlueMark_Logi = 0;
+    int m_Save_BlueMark_Physi = 0;
+    int m_Model = 0;
+    int m_Language = 0;
+    std::string m_TraceFilePath;
+    int m_Edit_Mode = 0;
+    // The diagram views over the host statics 1012 and 1015; not owned, none until made.
+    DiagramView* m_cls_LogiView = nullptr;
+    DiagramView* m_cls_PhysiView = nullptr;
+    int m_Radio_SD_Control = 0;
+    int m_Radio_ONOFF_HDD = 0;
+    int m_Radio_ONOFF_TRZ = 0;
+    std::string m_BaseUnit_SN;
+    ui::Font m_Font9pt;
+    ui::Font m_Font8pt;
+    // The Single/Dual value of the configuration as created or imported: Dual.
+    int m_Load_SD_Control = 1;
+    int m_FromTrace = 0;
+    // The active diagram the statics were last painted for.
+    int m_Shown_Edit_Mode = 0;
+    // A failure while painting is reported once, not at every repaint.
+    bool m_PaintErrorShown = false;
+};

@@ -1,0 +1,68 @@
+// DiagramView.h: what the editor and its commands use of a diagram view, whatever the view's
+// class: the members written before the view initialises, its refresh, clear, colour and
+// rack-size operations, and questions for what the class has. Every logical and physical view
+// class implements it, so no caller assumes a view class from the model code: a loaded
+// configuration can have any rack count, and with it another physical view class.
+#pragma once
+
+#include <array>
+
+#include "app/CIniSetting.h"
+
+class CConstCtrl_Base;
+class CConstitutionDlg;
+
+class DiagramView {
+  public:
+    static constexpr int kMaxMarks = 5;
+
+    DiagramView() = default;
+    DiagramView(const DiagramView&) = delete;
+    DiagramView& operator=(const DiagramView&) = delete;
+    virtual ~DiagramView() = default;
+
+    // What the class has. An operation below that the class does not have does nothing.
+    virtual bool IsLogical() const = 0;
+    // Entries of m_OverLimitID the view paints, and of m_OverLimitMark it keeps: 0 to 5.
+    virtual int OverLimitIdCount() const = 0;
+    virtual int OverLimitMarkCount() const = 0;
+    // m_BlueID, m_BlueMark and SetBlueColor.
+    virtual bool HasBlue() const = 0;
+    virtual bool HasSelectColor() const = 0;
+    virtual bool HasOverLimitColor() const = 0;
+    // Per-path drive slot counts (Get_Path_Slot_Disp).
+    virtual bool HasPathSlotDisp() const = 0;
+    // Rack-size edits (physical views): Get_RackUnitSize and Init_RackUnitSize.
+    virtual bool HasRackSizes() const = 0;
+
+    // Builds the cells and fills them from the model; the members below are written before.
+    virtual void OnInitialUpdate() = 0;
+    // Empties every cell and writes each unit of the model's logical (logical views) or physical
+    // (physical views) data into its cell, moving the model's marks into the view.
+    virtual void SetLogiWindowText() {}
+    virtual void SetPhysiWindowText() {}
+    // Empties every cell; the model is not touched.
+    virtual void ClearWindowText() = 0;
+    virtual void Get_Path_Slot_Disp() {}
+    // The number typed into the size edit of rack rackIndex; 0 when it is not a number.
+    virtual int Get_RackUnitSize(int /*rackIndex*/) { return 0; }
+    virtual void Init_RackUnitSize() {}
+    virtual void SetSelectColor(int /*selected*/, int /*refused*/, int /*overLimit*/) {}
+    virtual void SetOverLimitColor(int /*id2*/, int /*id3*/, int /*id4*/, int /*id5*/) {}
+    virtual void SetBlueColor(int /*id*/) {}
+    // Repaints the view at the next chance (after m_Edit_Mode changed).
+    virtual void Repaint() = 0;
+
+    int m_Language = 0;
+    int m_Model = 0;
+    CConstCtrl_Base* m_cls_ConstCtrl = nullptr;  // not owned
+    CIniSetting m_IniSetting;
+    std::array<int, kMaxMarks> m_OverLimitID{};
+    int m_BlueID = 0;
+    std::array<int, kMaxMarks> m_OverLimitMark{};
+    int m_BlueMark = 0;
+    // The view's copy of the editor's active diagram; the view paints itself light green while
+    // it names the view's diagram.
+    int m_Edit_Mode = 0;
+    CConstitutionDlg* m_cls_ConstitutionDlg = nullptr;  // not owned; set after OnInitialUpdate
+};
