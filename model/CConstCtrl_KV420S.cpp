@@ -1,5 +1,6 @@
 #include "model/CConstCtrl_KV420S.h"
 
+#include "model/CableCounts.h"
 #include "model/ModelRules.h"
 
 namespace {
@@ -13,6 +14,20 @@ constexpr int kBoxMenuWithQlo = 4;
 
 CConstCtrl_KV420S::CConstCtrl_KV420S() = default;
 CConstCtrl_KV420S::~CConstCtrl_KV420S() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_KV420S& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::BesideBlankCell,
+        .routeGroupPaths = 0,
+        .qliPairs = true,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_KV420S::Constants(), kRules, model.ControllerName()};
+}
+
+}  // namespace
 
 const ModelConstants& CConstCtrl_KV420S::Constants() {
     static constexpr ModelConstants kRow{
@@ -77,4 +92,32 @@ void CConstCtrl_KV420S::Set_IniSetting(const CIniSetting& setting) {
 
 std::string CConstCtrl_KV420S::Get_BaseUnit_SerialNo() const {
     return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+int CConstCtrl_KV420S::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_KV420S::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_KV420S::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_KV420S::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_KV420S::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
 }

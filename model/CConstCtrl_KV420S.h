@@ -23,6 +23,13 @@ class CConstCtrl_KV420S : public CConstCtrl_Base {
                              const std::string& unitType) const override;
     void Set_IniSetting(const CIniSetting& setting) override;
     std::string Get_BaseUnit_SerialNo() const override;
+    int GetENC_CableNum(int path) const override;
+    int GetENC_CableNum_CTL(int route) const override;
+    int GetENC_BetweenRack(int unused) const override;
+    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
+    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
+    int Get_SelDrive_CableRack_Sub(int path, int row, int rack) const override;
+    int Get_SelDrive_CablePath_Sub(int path, int row) const override;
 
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.

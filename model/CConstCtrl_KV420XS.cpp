@@ -1,9 +1,24 @@
 #include "model/CConstCtrl_KV420XS.h"
 
+#include "model/CableCounts.h"
 #include "model/ModelRules.h"
 
 CConstCtrl_KV420XS::CConstCtrl_KV420XS() = default;
 CConstCtrl_KV420XS::~CConstCtrl_KV420XS() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_KV420XS& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OnePath,
+        .routeGroupPaths = 0,
+        .qliPairs = false,
+        .singleSavesOne = true,
+    };
+    return {model, CConstCtrl_KV420XS::Constants(), kRules, model.ControllerName()};
+}
+
+}  // namespace
 
 const ModelConstants& CConstCtrl_KV420XS::Constants() {
     static constexpr ModelConstants kRow{
@@ -66,4 +81,24 @@ void CConstCtrl_KV420XS::Set_IniSetting(const CIniSetting& setting) {
 
 std::string CConstCtrl_KV420XS::Get_BaseUnit_SerialNo() const {
     return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+int CConstCtrl_KV420XS::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_KV420XS::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_KV420XS::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_KV420XS::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_KV420XS::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
 }

@@ -1,9 +1,24 @@
 #include "model/CConstCtrl_PQ300.h"
 
+#include "model/CableCounts.h"
 #include "model/ModelRules.h"
 
 CConstCtrl_PQ300::CConstCtrl_PQ300() = default;
 CConstCtrl_PQ300::~CConstCtrl_PQ300() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ300& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OutsideGrid,
+        .routeGroupPaths = 0,
+        .qliPairs = true,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ300::Constants(), kRules, model.ControllerName()};
+}
+
+}  // namespace
 
 const ModelConstants& CConstCtrl_PQ300::Constants() {
     static constexpr ModelConstants kRow{
@@ -70,4 +85,32 @@ std::string CConstCtrl_PQ300::Get_BaseUnit_SerialNo() const {
 
 void CConstCtrl_PQ300::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
     model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_PQ300::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ300::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ300::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ300::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ300::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_PQ300::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_PQ300::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
 }

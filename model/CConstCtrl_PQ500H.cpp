@@ -1,9 +1,24 @@
 #include "model/CConstCtrl_PQ500H.h"
 
+#include "model/CableCounts.h"
 #include "model/ModelRules.h"
 
 CConstCtrl_PQ500H::CConstCtrl_PQ500H() = default;
 CConstCtrl_PQ500H::~CConstCtrl_PQ500H() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ500H& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OutsideGrid,
+        .routeGroupPaths = 4,
+        .qliPairs = false,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ500H::Constants(), kRules, model.Get_Ctl_Name()};
+}
+
+}  // namespace
 
 const ModelConstants& CConstCtrl_PQ500H::Constants() {
     static constexpr ModelConstants kRow{
@@ -94,4 +109,32 @@ int CConstCtrl_PQ500H::Get_QLY_Max() const {
 
 int CConstCtrl_PQ500H::Get_QL72_Max() const {
     return 0;
+}
+
+int CConstCtrl_PQ500H::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ500H::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ500H::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ500H::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ500H::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_PQ500H::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_PQ500H::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
 }

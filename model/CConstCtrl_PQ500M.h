@@ -24,6 +24,13 @@ class CConstCtrl_PQ500M : public CConstCtrl_Base {
                              const std::string& unitType) const override;
     void Set_IniSetting(const CIniSetting& setting) override;
     std::string Get_BaseUnit_SerialNo() const override;
+    int GetENC_CableNum(int path) const override;
+    int GetENC_CableNum_CTL(int route) const override;
+    int GetENC_BetweenRack(int unused) const override;
+    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
+    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
+    int Get_SelDrive_CableRack_Sub(int path, int row, int rack) const override;
+    int Get_SelDrive_CablePath_Sub(int path, int row) const override;
     void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
 
     // Variant operations: the limits of the concrete model; 0 here.

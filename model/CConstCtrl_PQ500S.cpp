@@ -1,9 +1,24 @@
 #include "model/CConstCtrl_PQ500S.h"
 
+#include "model/CableCounts.h"
 #include "model/ModelRules.h"
 
 CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
 CConstCtrl_PQ500S::~CConstCtrl_PQ500S() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ500S& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OnePath,
+        .routeGroupPaths = 0,
+        .qliPairs = false,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ500S::Constants(), kRules, model.Get_Ctl_Name()};
+}
+
+}  // namespace
 
 const ModelConstants& CConstCtrl_PQ500S::Constants() {
     static constexpr ModelConstants kRow{
@@ -86,4 +101,24 @@ int CConstCtrl_PQ500S::Get_QL72_Max() const {
 
 int CConstCtrl_PQ500S::Get_SelectDrive_Box_Menu() const {
     return 0;
+}
+
+int CConstCtrl_PQ500S::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ500S::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ500S::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
 }
