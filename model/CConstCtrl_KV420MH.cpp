@@ -3,6 +3,7 @@
 #include "model/BoxCountRules.h"
 #include "model/CableCounts.h"
 #include "model/DriveSlotRules.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
 
 namespace {
@@ -26,6 +27,24 @@ cable_counts::CableCounter Cables(const CConstCtrl_KV420MH& model) {
         .singleSavesOne = false,
     };
     return {model, CConstCtrl_KV420MH::Constants(), kRules, model.ControllerName()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qly, layout_build::kTwoUnitBox},
+            {UnitKind::Qlo, layout_build::kFiveUnitBox},
+            {UnitKind::Qli, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 5,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 5,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 0},
+    };
+    return kRules;
 }
 
 }  // namespace
@@ -161,4 +180,34 @@ int CConstCtrl_KV420MH::Check_Drive_Num_Array_slot() {
 
 void CConstCtrl_KV420MH::Clear_Over_Limit_Mark() {
     slot_rules::ClearOverLimitMark(*this, Constants());
+}
+
+int CConstCtrl_KV420MH::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical(); });
+}
+
+int CConstCtrl_KV420MH::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { NextCell(path, row); });
+}
+
+int CConstCtrl_KV420MH::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_KV420MH::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_KV420MH::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Create_LP_Data_Base(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

@@ -49,6 +49,15 @@ class CConstCtrl_KV420S : public CConstCtrl_Base {
     // The box-count limits in the current mode.
     BoxLimits BoxCountLimits() const;
 
+    // Building both diagrams from the six box counts (QLA, QLE, QLI, QLO, QLY, QL72).
+    int Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
+    int Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
+    int Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const override;
+    // 0 built, or 18 when a box found no rack with room.
+    int Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72);
+    // 0 when the counts fit the racks, else 18.
+    int Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
+
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;

@@ -3,6 +3,7 @@
 #include "model/BoxCountRules.h"
 #include "model/CableCounts.h"
 #include "model/DriveSlotRules.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
 
 CConstCtrl_KV420XS::CConstCtrl_KV420XS() = default;
@@ -18,6 +19,21 @@ cable_counts::CableCounter Cables(const CConstCtrl_KV420XS& model) {
         .singleSavesOne = true,
     };
     return {model, CConstCtrl_KV420XS::Constants(), kRules, model.ControllerName()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 2,
+        .fourUnitHeight = 2,
+        .fiveUnitHeight = 2,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 1},
+    };
+    return kRules;
 }
 
 }  // namespace
@@ -141,4 +157,33 @@ int CConstCtrl_KV420XS::Check_Drive_Num_Array_slot() {
 
 void CConstCtrl_KV420XS::Clear_Over_Limit_Mark() {
     slot_rules::ClearOverLimitMark(*this, Constants());
+}
+
+int CConstCtrl_KV420XS::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(),
+        [&] {
+            return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
+                                       {qla, qle, qli, qlo, qly, ql72},
+                                       [this](int& path, int& row) { NextCell(path, row); });
+        },
+        [this] { Create_UnitID_for_Logical(); });
+}
+
+int CConstCtrl_KV420XS::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_KV420XS::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_KV420XS::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Create_LP_Data_Base(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }
