@@ -9,9 +9,6 @@
 namespace layout_build {
 namespace {
 
-// The boxes do not fit into the racks.
-constexpr int kRackOver = 18;
-
 void TraceException(const ModelConstants& constants, const char* operation, const std::string& detail) {
     TraceLog(std::string(constants.className) + "::" + operation + "  exception." + detail);
 }
@@ -114,7 +111,7 @@ int CheckEnableSetRack(const CConstCtrl_Base& model, const ModelConstants& const
                        const count_rules::BoxCounts& counts) {
     int placing = 0;
     try {
-        if (!ControllerFits(model, constants)) return kRackOver;
+        if (!ControllerFits(model, constants)) return rc::kRackOver;
         const count_rules::BoxCounts used = UsedCounts(rules, counts);
         int rack = 0;
         int position = 1;
@@ -124,7 +121,7 @@ int CheckEnableSetRack(const CConstCtrl_Base& model, const ModelConstants& const
             placing = static_cast<int>(step.type);
             for (int n = CountOf(used, step.type); n > 0; --n, ++position)
                 if (EnableRackPoint(model, constants, rules, rack, position, usedHeight, step.boxKind) != 0)
-                    return kRackOver;
+                    return rc::kRackOver;
         }
         return rc::kOk;
     } catch (...) {
@@ -151,7 +148,7 @@ int Build(CConstCtrl_Base& model, const ModelConstants& constants, const BuildRu
         controller.P_RackNo = 0;
         controller.P_Height = 0;
         model.m_ConstData.push_back(controller);
-        if (!ControllerFits(model, constants)) return kRackOver;
+        if (!ControllerFits(model, constants)) return rc::kRackOver;
 
         int rack = 0;
         int position = 1;
@@ -163,7 +160,7 @@ int Build(CConstCtrl_Base& model, const ModelConstants& constants, const BuildRu
             placing = static_cast<int>(type.type);
             for (int n = CountOf(used, type.type); n > 0; --n, ++position) {
                 if (model.Get_Enable_RackPoint(rack, position, usedHeight, type.boxKind) != 0)
-                    return kRackOver;
+                    return rc::kRackOver;
                 UnitRecord box;
                 box.UnitData = TypeName(names, type.type);
                 box.L_PathNo = path;

@@ -69,6 +69,7 @@ struct BuildCase {
     Counts counts;
     Texts units;
     int trz = 0;
+    int hdd360 = 0;
 };
 
 const BuildCase kBuilds[] = {
@@ -90,7 +91,9 @@ const BuildCase kBuilds[] = {
      3,
      {.qle = 1, .qli = 1, .qlo = 1},
      {"ORN230 L1,0 P0,0 #00 s=BOX00001", "QLO L0,1 P0,1 #01", "QLI.A L1,1 P0,2 #02", "QLI.B L0,2 P0,2 #02",
-      "QLE L1,2 P0,3 #03"}},
+      "QLE L1,2 P0,3 #03"},
+     0,
+     1},
     {"Orn210OnePath",
      0,
      {.qle = 3},
@@ -140,9 +143,35 @@ TEST(LayoutBuild, CountsGiveTheUnitsOfEveryClass) {
     for (const BuildCase& c : kBuilds) {
         SCOPED_TRACE(c.name);
         const auto model = NewConfiguration(c.code, c.trz);
+        model->m_360HDD_Mode = c.hdd360;
         EXPECT_EQ(Create(*model, c.counts), 0);
         EXPECT_EQ(Describe(*model), c.units);
         EXPECT_EQ(model->GetRackNum(), static_cast<int>(model->m_DefaultRackData.size()));
+    }
+}
+
+struct ChainFailureCase {
+    const char* name;
+    int code;
+    Counts counts;
+    int result;
+};
+
+const ChainFailureCase kChainFailures[] = {
+    {"Orn250NoDriveBox", 5, {}, 28},
+    {"Orn250TooManyQle", 5, {.qle = 41}, 1},
+    {"Orn230QloOutside360HddMode", 2, {.qlo = 1}, 52},
+    {"OrnQxTooManyBoxes", 4, {.qla = 40, .qli = 5}, 4},
+    {"OktR240NoDriveBox", 11, {}, 28},
+    {"Orn210TooManyBoxes", 0, {.qla = 4, .qle = 5}, 4},
+};
+
+TEST(LayoutBuild, FailingRuleChainLeavesNoUnits) {
+    for (const ChainFailureCase& c : kChainFailures) {
+        SCOPED_TRACE(c.name);
+        const auto model = NewConfiguration(c.code);
+        EXPECT_EQ(Create(*model, c.counts), c.result);
+        EXPECT_TRUE(model->m_ConstData.empty());
     }
 }
 
@@ -374,6 +403,12 @@ TEST(LayoutBuild, BaseDataCheckRackStepComesBeforeTheBuild) {
     EXPECT_EQ(built, (Texts{"ORN210 L0,0 P0,0 #00 s=BOX00001", "QLA L0,1 P0,1 #01", "QLA L0,2 P1,0 #02"}));
     EXPECT_EQ(CheckBase(*model, {.qla = 3}), 18);
     EXPECT_EQ(Describe(*model), built);
+}
+
+TEST(LayoutBuild, BaseDataCheckWhoseBuildFailsLeavesNoUnits) {
+    const auto model = NewConfiguration(2);
+    EXPECT_EQ(CheckBase(*model, {.qlo = 1}), 52);
+    EXPECT_TRUE(model->m_ConstData.empty());
 }
 
 TEST(LayoutBuild, Orn230DriveCountCountsTheControllerOutside360HddMode) {
