@@ -1,0 +1,73 @@
+#include "model/CConstCtrl_KV420MH.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_KV420MH::CConstCtrl_KV420MH() = default;
+CConstCtrl_KV420MH::~CConstCtrl_KV420MH() = default;
+
+const ModelConstants& CConstCtrl_KV420MH::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_KV420MH",
+        .maxRackNum = 10,
+        .controllerHeight = 3,
+        .pathNum = 4,
+        .controllerPath = kControllerSpot,
+        .controllerRow = kControllerSpot,
+        .controllerName = &CIniSetting::m_CTL3,
+        .layoutCode = 4,
+        .boxMenu = 7,
+        .defaultBox = DefaultDriveBox::DefaultTypeOrQliPair,
+        .qliHalfBUnitId = "#00",
+    };
+    return kRow;
+}
+
+const std::string& CConstCtrl_KV420MH::ControllerName() const {
+    return m_IniSetting.*Constants().controllerName;
+}
+
+void CConstCtrl_KV420MH::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_KV420MH::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, ControllerName(), serialNo);
+}
+
+void CConstCtrl_KV420MH::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_KV420MH::Check_RackUnitSize(int rackIndex, int size) const {
+    return model_rules::CheckRackUnitSize(*this, Constants(), rackIndex, size);
+}
+
+int CConstCtrl_KV420MH::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_KV420MH::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_KV420MH::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_KV420MH::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                             const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), ControllerName(), Constants().boxMenu, pathOrRack,
+                                        rowOrPosition, kind);
+}
+
+void CConstCtrl_KV420MH::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_KV420MH::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+void CConstCtrl_KV420MH::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
+    model_rules::BackupBaseUnit(*this, Constants(), backup);
+}

@@ -1,0 +1,32 @@
+// CConstCtrl_KV420S.h: the rule class of the ORN230 model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/CConstCtrl_Base.h"
+#include "model/ModelConstants.h"
+
+class CConstCtrl_KV420S : public CConstCtrl_Base {
+  public:
+    CConstCtrl_KV420S();
+    ~CConstCtrl_KV420S() override;
+
+    void AddRackDefault() override;
+    void Create_LP_Data_Default(const std::string& serialNo) override;
+    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
+    int AddRack(int rackNo, int size) override;
+    int Is_360HDD_Enable() const override;
+    int Get_Path_Num() const override;
+    int Get_BaseDrive_Layout() const override;
+    int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                             const std::string& unitType) const override;
+    void Set_IniSetting(const CIniSetting& setting) override;
+    std::string Get_BaseUnit_SerialNo() const override;
+
+    static const ModelConstants& Constants();
+    // Display name of the controller box, by which every rule recognises it.
+    const std::string& ControllerName() const;
+
+    CIniSetting m_IniSetting;
+};

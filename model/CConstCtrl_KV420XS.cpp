@@ -1,0 +1,69 @@
+#include "model/CConstCtrl_KV420XS.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_KV420XS::CConstCtrl_KV420XS() = default;
+CConstCtrl_KV420XS::~CConstCtrl_KV420XS() = default;
+
+const ModelConstants& CConstCtrl_KV420XS::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_KV420XS",
+        .maxRackNum = 2,
+        .controllerHeight = 2,
+        .pathNum = 1,
+        .controllerPath = 0,
+        .controllerRow = 0,
+        .controllerName = &CIniSetting::m_CTL1,
+        .layoutCode = 0,
+        .boxMenu = 1,
+        .defaultBox = DefaultDriveBox::None,
+        .qliHalfBUnitId = "",
+    };
+    return kRow;
+}
+
+const std::string& CConstCtrl_KV420XS::ControllerName() const {
+    return m_IniSetting.*Constants().controllerName;
+}
+
+void CConstCtrl_KV420XS::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_KV420XS::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, ControllerName(), serialNo);
+}
+
+void CConstCtrl_KV420XS::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_KV420XS::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_KV420XS::Is_Dual_Enable() const {
+    return m_IniSetting.m_DUAL != "off" ? 1 : 0;
+}
+
+int CConstCtrl_KV420XS::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_KV420XS::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_KV420XS::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                             const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), ControllerName(), Constants().boxMenu, pathOrRack,
+                                        rowOrPosition, kind);
+}
+
+void CConstCtrl_KV420XS::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_KV420XS::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}

@@ -1,0 +1,73 @@
+#include "model/CConstCtrl_PQ300.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_PQ300::CConstCtrl_PQ300() = default;
+CConstCtrl_PQ300::~CConstCtrl_PQ300() = default;
+
+const ModelConstants& CConstCtrl_PQ300::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_PQ300",
+        .maxRackNum = 10,
+        .controllerHeight = 5,
+        .pathNum = 4,
+        .controllerPath = kControllerSpot,
+        .controllerRow = kControllerSpot,
+        .controllerName = &CIniSetting::m_CTL4,
+        .layoutCode = 2,
+        .boxMenu = 6,
+        .defaultBox = DefaultDriveBox::DefaultTypeOrQliPair,
+        .qliHalfBUnitId = "#01",
+    };
+    return kRow;
+}
+
+const std::string& CConstCtrl_PQ300::ControllerName() const {
+    return m_IniSetting.*Constants().controllerName;
+}
+
+void CConstCtrl_PQ300::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_PQ300::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, ControllerName(), serialNo);
+}
+
+void CConstCtrl_PQ300::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_PQ300::Check_RackUnitSize(int rackIndex, int size) const {
+    return model_rules::CheckRackUnitSize(*this, Constants(), rackIndex, size);
+}
+
+int CConstCtrl_PQ300::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_PQ300::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_PQ300::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_PQ300::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                           const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), ControllerName(), Constants().boxMenu, pathOrRack,
+                                        rowOrPosition, kind);
+}
+
+void CConstCtrl_PQ300::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_PQ300::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+void CConstCtrl_PQ300::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
+    model_rules::BackupBaseUnit(*this, Constants(), backup);
+}

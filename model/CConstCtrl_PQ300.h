@@ -1,0 +1,33 @@
+// CConstCtrl_PQ300.h: the rule class of the ORN QX model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/CConstCtrl_Base.h"
+#include "model/ModelConstants.h"
+
+class CConstCtrl_PQ300 : public CConstCtrl_Base {
+  public:
+    CConstCtrl_PQ300();
+    ~CConstCtrl_PQ300() override;
+
+    void AddRackDefault() override;
+    void Create_LP_Data_Default(const std::string& serialNo) override;
+    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
+    int Check_RackUnitSize(int rackIndex, int size) const override;
+    int AddRack(int rackNo, int size) override;
+    int Get_Path_Num() const override;
+    int Get_BaseDrive_Layout() const override;
+    int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                             const std::string& unitType) const override;
+    void Set_IniSetting(const CIniSetting& setting) override;
+    std::string Get_BaseUnit_SerialNo() const override;
+    void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
+
+    static const ModelConstants& Constants();
+    // Display name of the controller box, by which every rule recognises it.
+    const std::string& ControllerName() const;
+
+    CIniSetting m_IniSetting;
+};

@@ -1,0 +1,97 @@
+#include "model/CConstCtrl_PQ500H.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_PQ500H::CConstCtrl_PQ500H() = default;
+CConstCtrl_PQ500H::~CConstCtrl_PQ500H() = default;
+
+const ModelConstants& CConstCtrl_PQ500H::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_PQ500H",
+        .maxRackNum = 10,
+        .controllerHeight = 4,
+        .pathNum = 8,
+        .controllerPath = kControllerSpot,
+        .controllerRow = kControllerSpot,
+        .controllerName = nullptr,
+        .layoutCode = 5,
+        .boxMenu = 8,
+        .defaultBox = DefaultDriveBox::DefaultType,
+        .qliHalfBUnitId = "",
+    };
+    return kRow;
+}
+
+void CConstCtrl_PQ500H::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_PQ500H::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, Get_Ctl_Name(), serialNo);
+}
+
+void CConstCtrl_PQ500H::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_PQ500H::Check_RackUnitSize(int rackIndex, int size) const {
+    return model_rules::CheckRackUnitSize(*this, Constants(), rackIndex, size);
+}
+
+int CConstCtrl_PQ500H::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_PQ500H::Is_TRZ_Enable() const {
+    return m_IniSetting.m_TRZ == "on" ? 1 : 0;
+}
+
+int CConstCtrl_PQ500H::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_PQ500H::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_PQ500H::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                            const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), Get_Ctl_Name(), Constants().boxMenu, pathOrRack,
+                                        rowOrPosition, kind);
+}
+
+void CConstCtrl_PQ500H::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_PQ500H::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500H::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
+    model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_PQ500H::Get_Box_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500H::Get_Path_Box_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500H::Get_QLA_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500H::Get_QLE_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500H::Get_QLY_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500H::Get_QL72_Max() const {
+    return 0;
+}

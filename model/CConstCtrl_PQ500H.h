@@ -1,0 +1,42 @@
+// CConstCtrl_PQ500H.h: the rules of the OKT R280 model; the concrete variant supplies its limits through
+// the variant operations.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/CConstCtrl_Base.h"
+#include "model/ModelConstants.h"
+
+class CConstCtrl_PQ500H : public CConstCtrl_Base {
+  public:
+    CConstCtrl_PQ500H();
+    ~CConstCtrl_PQ500H() override;
+
+    void AddRackDefault() override;
+    void Create_LP_Data_Default(const std::string& serialNo) override;
+    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
+    int Check_RackUnitSize(int rackIndex, int size) const override;
+    int AddRack(int rackNo, int size) override;
+    int Is_TRZ_Enable() const override;
+    int Get_Path_Num() const override;
+    int Get_BaseDrive_Layout() const override;
+    int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                             const std::string& unitType) const override;
+    void Set_IniSetting(const CIniSetting& setting) override;
+    std::string Get_BaseUnit_SerialNo() const override;
+    void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
+
+    // Variant operations: the limits of the concrete model; 0 here.
+    virtual std::string Get_Ctl_Name() const = 0;
+    virtual int Get_Box_Max() const;
+    virtual int Get_Path_Box_Max() const;
+    virtual int Get_QLA_Max() const;
+    virtual int Get_QLE_Max() const;
+    virtual int Get_QLY_Max() const;
+    virtual int Get_QL72_Max() const;
+
+    static const ModelConstants& Constants();
+
+    CIniSetting m_IniSetting;
+};

@@ -1,0 +1,93 @@
+#include "model/CConstCtrl_PQ500M.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_PQ500M::CConstCtrl_PQ500M() = default;
+CConstCtrl_PQ500M::~CConstCtrl_PQ500M() = default;
+
+const ModelConstants& CConstCtrl_PQ500M::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_PQ500M",
+        .maxRackNum = 10,
+        .controllerHeight = 4,
+        .pathNum = 2,
+        .controllerPath = kControllerSpot,
+        .controllerRow = kControllerSpot,
+        .controllerName = nullptr,
+        .layoutCode = 5,
+        .boxMenu = 8,
+        .defaultBox = DefaultDriveBox::DefaultType,
+        .qliHalfBUnitId = "",
+    };
+    return kRow;
+}
+
+void CConstCtrl_PQ500M::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_PQ500M::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, Get_Ctl_Name(), serialNo);
+}
+
+void CConstCtrl_PQ500M::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_PQ500M::Check_RackUnitSize(int rackIndex, int size) const {
+    return model_rules::CheckRackUnitSize(*this, Constants(), rackIndex, size);
+}
+
+int CConstCtrl_PQ500M::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_PQ500M::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_PQ500M::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_PQ500M::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                            const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), Get_Ctl_Name(), Constants().boxMenu, pathOrRack,
+                                        rowOrPosition, kind);
+}
+
+void CConstCtrl_PQ500M::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_PQ500M::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500M::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
+    model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_PQ500M::Get_Box_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500M::Get_Path_Box_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500M::Get_QLA_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500M::Get_QLE_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500M::Get_QLY_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500M::Get_QL72_Max() const {
+    return 0;
+}

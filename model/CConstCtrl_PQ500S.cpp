@@ -1,0 +1,89 @@
+#include "model/CConstCtrl_PQ500S.h"
+
+#include "model/ModelRules.h"
+
+CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
+CConstCtrl_PQ500S::~CConstCtrl_PQ500S() = default;
+
+const ModelConstants& CConstCtrl_PQ500S::Constants() {
+    static constexpr ModelConstants kRow{
+        .className = "CConstCtrl_PQ500S",
+        .maxRackNum = 2,
+        .controllerHeight = 2,
+        .pathNum = 1,
+        .controllerPath = 0,
+        .controllerRow = 0,
+        .controllerName = nullptr,
+        .layoutCode = 6,
+        .boxMenu = 0,
+        .defaultBox = DefaultDriveBox::None,
+        .qliHalfBUnitId = "",
+    };
+    return kRow;
+}
+
+void CConstCtrl_PQ500S::AddRackDefault() {
+    model_rules::AddRackDefault(*this, Constants());
+}
+
+void CConstCtrl_PQ500S::Create_LP_Data_Default(const std::string& serialNo) {
+    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, Get_Ctl_Name(), serialNo);
+}
+
+void CConstCtrl_PQ500S::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
+    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
+}
+
+int CConstCtrl_PQ500S::AddRack(int rackNo, int size) {
+    return model_rules::AddRack(*this, Constants(), rackNo, size);
+}
+
+int CConstCtrl_PQ500S::Get_Path_Num() const {
+    return Constants().pathNum;
+}
+
+int CConstCtrl_PQ500S::Get_BaseDrive_Layout() const {
+    return Constants().layoutCode;
+}
+
+int CConstCtrl_PQ500S::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
+                                            const std::string&) const {
+    return model_rules::SelectDriveMenu(*this, Constants(), Get_Ctl_Name(), Get_SelectDrive_Box_Menu(),
+                                        pathOrRack, rowOrPosition, kind);
+}
+
+void CConstCtrl_PQ500S::Set_IniSetting(const CIniSetting& setting) {
+    m_IniSetting = setting;
+}
+
+std::string CConstCtrl_PQ500S::Get_BaseUnit_SerialNo() const {
+    return model_rules::BaseUnitSerialNo(*this, Constants(), Get_Ctl_Name());
+}
+
+int CConstCtrl_PQ500S::Get_Box_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_Path_Box_Max(int) const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_QLA_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_QLE_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_QLY_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_QL72_Max() const {
+    return 0;
+}
+
+int CConstCtrl_PQ500S::Get_SelectDrive_Box_Menu() const {
+    return 0;
+}
