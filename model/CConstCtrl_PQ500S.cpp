@@ -1,9 +1,41 @@
 #include "model/CConstCtrl_PQ500S.h"
 
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 
 CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
 CConstCtrl_PQ500S::~CConstCtrl_PQ500S() = default;
+
+namespace {
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::Ordinary,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_PQ500S::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500S::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
 
 const ModelConstants& CConstCtrl_PQ500S::Constants() {
     static constexpr ModelConstants kRow{
