@@ -1,7 +1,17 @@
 #include "model/CConstCtrl_KV420MH.h"
 
+#include "model/BoxCountRules.h"
+#include "model/DriveSlotRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
+
+namespace {
+
+// The units the drive-slot walks count.
+constexpr KindSet kCounted = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) |
+                             KindBit(UnitKind::Qlo) | KindBit(UnitKind::Qly);
+
+}  // namespace
 
 CConstCtrl_KV420MH::CConstCtrl_KV420MH() = default;
 CConstCtrl_KV420MH::~CConstCtrl_KV420MH() = default;
@@ -54,6 +64,13 @@ const ModelConstants& CConstCtrl_KV420MH::Constants() {
         .boxMenu = 7,
         .defaultBox = DefaultDriveBox::DefaultTypeOrQliPair,
         .qliHalfBUnitId = "#00",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qli = 1, .qlo = 1, .qly = 1}, .pathMax = 10},
+        .slots =
+            {
+                .overLimitEntries = 5,
+                .arrayWalk = {.limit = 960, .counted = kCounted, .allQloBoxes = 12},
+                .pathWalk = {.limit = 240, .counted = kCounted, .allQloBoxes = 3},
+            },
     };
     return kRow;
 }
@@ -106,4 +123,35 @@ std::string CConstCtrl_KV420MH::Get_BaseUnit_SerialNo() const {
 
 void CConstCtrl_KV420MH::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
     model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_KV420MH::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                      int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_KV420MH::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, ControllerName());
+}
+
+int CConstCtrl_KV420MH::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
+}
+
+BoxLimits CConstCtrl_KV420MH::BoxCountLimits() const {
+    static constexpr BoxLimits kLimits{
+        .qle = 40, .qla = 40, .qli = 20, .qlo = 12, .qly = 40, .total = 40, .needsDriveBox = true};
+    return kLimits;
+}
+
+int CConstCtrl_KV420MH::Check_Drive_Num_Path_slot() {
+    return slot_rules::PathSlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_KV420MH::Check_Drive_Num_Array_slot() {
+    return slot_rules::ArraySlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+void CConstCtrl_KV420MH::Clear_Over_Limit_Mark() {
+    slot_rules::ClearOverLimitMark(*this, Constants());
 }

@@ -1,9 +1,18 @@
 #include "model/CConstCtrl_KV420S.h"
 
+#include "model/BoxCountRules.h"
+#include "model/DriveSlotRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
 
 namespace {
+
+// The units of the drive-slot walks, of the per-path totals, and the box counts tested one by one.
+constexpr KindSet kWalked = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) |
+                            KindBit(UnitKind::Qlo) | KindBit(UnitKind::Controller);
+constexpr KindSet kTotalled =
+    KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) | KindBit(UnitKind::Controller);
+constexpr KindSet kBoxes = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli);
 
 // In 360HDD mode the count dialog also offers QLO boxes, and so does the box menu, which offers
 // them as well at a position that holds a QLO box.
@@ -59,6 +68,16 @@ const ModelConstants& CConstCtrl_KV420S::Constants() {
         .boxMenu = 0,
         .defaultBox = DefaultDriveBox::None,
         .qliHalfBUnitId = "",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qli = 1, .qlo = 4, .controller = 1}, .pathMax = 10},
+        .slots =
+            {
+                .logicalCellBase = 3999,
+                .overLimitEntries = 3,
+                .arrayWalk = {.limit = 360, .counted = kWalked},
+                .pathWalk = {.limit = 240, .counted = kWalked},
+                .pathTotal = {.limit = 120, .counted = kTotalled, .raised = {5, {144, 132}}},
+                .driveNum = {.limit = 240, .counted = kBoxes, .testsSum = true, .raised = {5, {264, 252}}},
+            },
     };
     return kRow;
 }
@@ -109,4 +128,63 @@ void CConstCtrl_KV420S::Set_IniSetting(const CIniSetting& setting) {
 
 std::string CConstCtrl_KV420S::Get_BaseUnit_SerialNo() const {
     return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+int CConstCtrl_KV420S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                     int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_KV420S::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, ControllerName());
+}
+
+int CConstCtrl_KV420S::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
+}
+
+BoxLimits CConstCtrl_KV420S::BoxCountLimits() const {
+    // By 360HDD mode, then by drive size; the total limit is the QLE limit.
+    static constexpr BoxLimits kLimits[2][2] = {
+        {{.qle = 17, .qla = 9, .qli = 5, .qlo = 4, .total = 17},
+         {.qle = 19, .qla = 9, .qli = 5, .qlo = 4, .total = 19}},
+        {{.qle = 19, .qla = 14, .qli = 7, .qlo = 4, .total = 19},
+         {.qle = 19, .qla = 15, .qli = 7, .qlo = 4, .total = 19}},
+    };
+    return kLimits[m_360HDD_Mode == 1 ? 1 : 0][m_Drive_Size != 0 ? 1 : 0];
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return slot_rules::CheckDriveNum(Constants(), m_Drive_Size, {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_Path_slot() {
+    return slot_rules::PathSlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_1Path() {
+    return slot_rules::PathSlotTotals(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_1Path_OFFHDD() {
+    slot_rules::PathSlotDisplay(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+    return 0;
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_Array_slot() {
+    return slot_rules::ArraySlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_OFFHDD(int, int, int) {
+    slot_rules::ArraySlotDisplay(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+    return 0;
+}
+
+int CConstCtrl_KV420S::Check_Drive_Num_For_Save() {
+    return slot_rules::CheckDriveNumForSave(*this, Constants(),
+                                            slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+void CConstCtrl_KV420S::Clear_Over_Limit_Mark() {
+    slot_rules::ClearOverLimitMark(*this, Constants());
 }

@@ -28,6 +28,24 @@ class CConstCtrl_KV420S : public CConstCtrl_Base {
     void Set_IniSetting(const CIniSetting& setting) override;
     std::string Get_BaseUnit_SerialNo() const override;
 
+    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
+    // boxes; each lowers the total by one.
+    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    int Check_1Path_Box_Max() const;
+    int Check_Exist_BaseUnit() override;
+    // The drive slots of box counts against the array limit: 0, or 5 over.
+    int Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
+    int Check_Drive_Num_Path_slot() override;
+    int Check_Drive_Num_1Path() override;
+    int Check_Drive_Num_1Path_OFFHDD() override;
+    int Check_Drive_Num_Array_slot() override;
+    // The counts are not read: the counters come from the logical diagram.
+    int Check_Drive_Num_OFFHDD(int qla, int qle, int qli) override;
+    int Check_Drive_Num_For_Save() override;
+    void Clear_Over_Limit_Mark() override;
+    // The box-count limits in the current mode.
+    BoxLimits BoxCountLimits() const;
+
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;

@@ -1,5 +1,7 @@
 #include "model/CConstCtrl_KV420XS.h"
 
+#include "model/BoxCountRules.h"
+#include "model/DriveSlotRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
 
@@ -50,6 +52,16 @@ const ModelConstants& CConstCtrl_KV420XS::Constants() {
         .boxMenu = 1,
         .defaultBox = DefaultDriveBox::None,
         .qliHalfBUnitId = "",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .controller = 1}, .pathMax = 10},
+        .slots =
+            {
+                .overLimitEntries = 2,
+                .arrayWalk = {.limit = 120,
+                              .counted = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) |
+                                         KindBit(UnitKind::Controller),
+                              .booksPathShare = false,
+                              .mirrorsPathSlot = true},
+            },
     };
     return kRow;
 }
@@ -98,4 +110,32 @@ void CConstCtrl_KV420XS::Set_IniSetting(const CIniSetting& setting) {
 
 std::string CConstCtrl_KV420XS::Get_BaseUnit_SerialNo() const {
     return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
+}
+
+int CConstCtrl_KV420XS::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                      int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_KV420XS::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, ControllerName());
+}
+
+int CConstCtrl_KV420XS::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
+}
+
+BoxLimits CConstCtrl_KV420XS::BoxCountLimits() const {
+    // By drive size; the total limit is the QLE limit.
+    static constexpr BoxLimits kLimits[2] = {{.qle = 8, .qla = 4, .total = 8},
+                                             {.qle = 9, .qla = 5, .total = 9}};
+    return kLimits[m_Drive_Size != 0 ? 1 : 0];
+}
+
+int CConstCtrl_KV420XS::Check_Drive_Num_Array_slot() {
+    return slot_rules::ArraySlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+void CConstCtrl_KV420XS::Clear_Over_Limit_Mark() {
+    slot_rules::ClearOverLimitMark(*this, Constants());
 }

@@ -28,6 +28,16 @@ class CConstCtrl_KV420XS : public CConstCtrl_Base {
     void Set_IniSetting(const CIniSetting& setting) override;
     std::string Get_BaseUnit_SerialNo() const override;
 
+    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
+    // boxes; each lowers the total by one.
+    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    int Check_1Path_Box_Max() const;
+    int Check_Exist_BaseUnit() override;
+    int Check_Drive_Num_Array_slot() override;
+    void Clear_Over_Limit_Mark() override;
+    // The box-count limits in the current mode.
+    BoxLimits BoxCountLimits() const;
+
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;

@@ -1,7 +1,17 @@
 #include "model/CConstCtrl_PQ300.h"
 
+#include "model/BoxCountRules.h"
+#include "model/DriveSlotRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
+
+namespace {
+
+// The units of the per-path totals and the box counts tested one by one.
+constexpr KindSet kCounted =
+    KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) | KindBit(UnitKind::Qly);
+
+}  // namespace
 
 CConstCtrl_PQ300::CConstCtrl_PQ300() = default;
 CConstCtrl_PQ300::~CConstCtrl_PQ300() = default;
@@ -54,6 +64,11 @@ const ModelConstants& CConstCtrl_PQ300::Constants() {
         .boxMenu = 6,
         .defaultBox = DefaultDriveBox::DefaultTypeOrQliPair,
         .qliHalfBUnitId = "#01",
+        .slots =
+            {
+                .pathTotal = {.limit = 288, .counted = kCounted},
+                .driveNum = {.limit = 1152, .counted = kCounted, .testsSum = true},
+            },
     };
     return kRow;
 }
@@ -106,4 +121,27 @@ std::string CConstCtrl_PQ300::Get_BaseUnit_SerialNo() const {
 
 void CConstCtrl_PQ300::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
     model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_PQ300::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                    int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_PQ300::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
+}
+
+BoxLimits CConstCtrl_PQ300::BoxCountLimits() const {
+    static constexpr BoxLimits kLimits{
+        .qle = 48, .qla = 48, .qli = 24, .qly = 48, .total = 48, .needsDriveBox = true};
+    return kLimits;
+}
+
+int CConstCtrl_PQ300::Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return slot_rules::CheckDriveNum(Constants(), m_Drive_Size, {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_PQ300::Check_Drive_Num_1Path() {
+    return slot_rules::PathSlotTotals(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
 }

@@ -30,6 +30,16 @@ class CConstCtrl_PQ300 : public CConstCtrl_Base {
     std::string Get_BaseUnit_SerialNo() const override;
     void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
 
+    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
+    // boxes; each lowers the total by one.
+    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    int Check_Exist_BaseUnit() override;
+    // The drive slots of box counts against the array limit: 0, or 5 over.
+    int Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
+    int Check_Drive_Num_1Path() override;
+    // The box-count limits in the current mode.
+    BoxLimits BoxCountLimits() const;
+
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;

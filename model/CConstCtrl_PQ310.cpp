@@ -1,7 +1,21 @@
 #include "model/CConstCtrl_PQ310.h"
 
+#include "model/BoxCountRules.h"
+#include "model/DriveSlotRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
+
+namespace {
+
+// The units of the drive-slot walks, of the per-path totals, and the box counts tested one by one.
+constexpr KindSet kWalked = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) |
+                            KindBit(UnitKind::Qlo) | KindBit(UnitKind::Qly) | KindBit(UnitKind::Ql72);
+constexpr KindSet kTotalled = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) |
+                              KindBit(UnitKind::Qly) | KindBit(UnitKind::Ql72);
+constexpr KindSet kBoxes =
+    KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli) | KindBit(UnitKind::Qly);
+
+}  // namespace
 
 CConstCtrl_PQ310::CConstCtrl_PQ310() = default;
 CConstCtrl_PQ310::~CConstCtrl_PQ310() = default;
@@ -54,6 +68,15 @@ const ModelConstants& CConstCtrl_PQ310::Constants() {
         .boxMenu = 8,
         .defaultBox = DefaultDriveBox::DefaultTypeOrQliPair,
         .qliHalfBUnitId = "#01",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qli = 1, .qlo = 1, .qly = 1}, .pathMax = 12},
+        .slots =
+            {
+                .overLimitEntries = 5,
+                .arrayWalk = {.limit = 1152, .counted = kWalked, .marksCell = false, .booksPathShare = false},
+                .pathWalk = {.limit = 288, .counted = kWalked},
+                .pathTotal = {.limit = 288, .counted = kTotalled},
+                .driveNum = {.limit = 1152, .counted = kBoxes},
+            },
     };
     return kRow;
 }
@@ -106,4 +129,43 @@ std::string CConstCtrl_PQ310::Get_BaseUnit_SerialNo() const {
 
 void CConstCtrl_PQ310::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
     model_rules::BackupBaseUnit(*this, Constants(), backup);
+}
+
+int CConstCtrl_PQ310::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                    int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_PQ310::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, ControllerName());
+}
+
+int CConstCtrl_PQ310::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
+}
+
+BoxLimits CConstCtrl_PQ310::BoxCountLimits() const {
+    static constexpr BoxLimits kLimits{
+        .qle = 48, .qla = 48, .qli = 24, .qly = 48, .ql72 = 20, .total = 48, .needsDriveBox = true};
+    return kLimits;
+}
+
+int CConstCtrl_PQ310::Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return slot_rules::CheckDriveNum(Constants(), m_Drive_Size, {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_PQ310::Check_Drive_Num_Path_slot() {
+    return slot_rules::PathSlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_PQ310::Check_Drive_Num_1Path() {
+    return slot_rules::PathSlotTotals(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+int CConstCtrl_PQ310::Check_Drive_Num_Array_slot() {
+    return slot_rules::ArraySlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
+}
+
+void CConstCtrl_PQ310::Clear_Over_Limit_Mark() {
+    slot_rules::ClearOverLimitMark(*this, Constants());
 }

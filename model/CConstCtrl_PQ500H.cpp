@@ -1,5 +1,6 @@
 #include "model/CConstCtrl_PQ500H.h"
 
+#include "model/BoxCountRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
 
@@ -58,6 +59,7 @@ const ModelConstants& CConstCtrl_PQ500H::Constants() {
         .boxMenu = 8,
         .defaultBox = DefaultDriveBox::DefaultType,
         .qliHalfBUnitId = "",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qly = 1, .ql72 = 1}},
     };
     return kRow;
 }
@@ -134,4 +136,29 @@ int CConstCtrl_PQ500H::Get_QLY_Max() const {
 
 int CConstCtrl_PQ500H::Get_QL72_Max() const {
     return 0;
+}
+
+int CConstCtrl_PQ500H::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                     int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_PQ500H::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, Get_Ctl_Name(),
+                                         [this](int) { return Get_Path_Box_Max(); });
+}
+
+int CConstCtrl_PQ500H::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), Get_Ctl_Name());
+}
+
+BoxLimits CConstCtrl_PQ500H::BoxCountLimits() const {
+    return {.qle = Get_QLE_Max(),
+            .qla = Get_QLA_Max(),
+            .qly = Get_QLY_Max(),
+            .ql72 = Get_QL72_Max(),
+            .total = Get_Box_Max(),
+            // With the TRZ option a QL72 box counts twice.
+            .ql72InTotal = Get_ONOFF_TRZ() == 1 ? 2 : 1,
+            .needsDriveBox = true};
 }

@@ -42,6 +42,14 @@ class CConstCtrl_PQ500H : public CConstCtrl_Base {
     virtual int Get_QLY_Max() const;
     virtual int Get_QL72_Max() const;
 
+    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
+    // boxes; each lowers the total by one.
+    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    int Check_1Path_Box_Max() const;
+    int Check_Exist_BaseUnit() override;
+    // The box-count limits in the current mode.
+    BoxLimits BoxCountLimits() const;
+
     static const ModelConstants& Constants();
 
     CIniSetting m_IniSetting;

@@ -1,5 +1,6 @@
 #include "model/CConstCtrl_PQ500M.h"
 
+#include "model/BoxCountRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
 
@@ -54,6 +55,7 @@ const ModelConstants& CConstCtrl_PQ500M::Constants() {
         .boxMenu = 8,
         .defaultBox = DefaultDriveBox::DefaultType,
         .qliHalfBUnitId = "",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qly = 1, .ql72 = 2}},
     };
     return kRow;
 }
@@ -126,4 +128,27 @@ int CConstCtrl_PQ500M::Get_QLY_Max() const {
 
 int CConstCtrl_PQ500M::Get_QL72_Max() const {
     return 0;
+}
+
+int CConstCtrl_PQ500M::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                     int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_PQ500M::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, Get_Ctl_Name(),
+                                         [this](int) { return Get_Path_Box_Max(); });
+}
+
+int CConstCtrl_PQ500M::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), Get_Ctl_Name());
+}
+
+BoxLimits CConstCtrl_PQ500M::BoxCountLimits() const {
+    return {.qle = Get_QLE_Max(),
+            .qla = Get_QLA_Max(),
+            .qly = Get_QLY_Max(),
+            .ql72 = Get_QL72_Max(),
+            .total = Get_Box_Max(),
+            .needsDriveBox = true};
 }

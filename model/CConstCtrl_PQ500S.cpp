@@ -1,5 +1,6 @@
 #include "model/CConstCtrl_PQ500S.h"
 
+#include "model/BoxCountRules.h"
 #include "model/ModelRules.h"
 #include "model/PositionConversion.h"
 
@@ -50,6 +51,7 @@ const ModelConstants& CConstCtrl_PQ500S::Constants() {
         .boxMenu = 0,
         .defaultBox = DefaultDriveBox::None,
         .qliHalfBUnitId = "",
+        .pathBox = {.weights = {.qle = 1, .qla = 1, .qly = 1, .ql72 = 2, .controller = 1}},
     };
     return kRow;
 }
@@ -118,4 +120,27 @@ int CConstCtrl_PQ500S::Get_QL72_Max() const {
 
 int CConstCtrl_PQ500S::Get_SelectDrive_Box_Menu() const {
     return 0;
+}
+
+int CConstCtrl_PQ500S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
+                                     int loneQliHalves) const {
+    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
+}
+
+int CConstCtrl_PQ500S::Check_1Path_Box_Max() const {
+    return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, Get_Ctl_Name(),
+                                         [this](int ql72OnPath) { return Get_Path_Box_Max(ql72OnPath); });
+}
+
+int CConstCtrl_PQ500S::Check_Exist_BaseUnit() {
+    return count_rules::CheckExistBaseUnit(*this, Constants(), Get_Ctl_Name());
+}
+
+BoxLimits CConstCtrl_PQ500S::BoxCountLimits() const {
+    return {.qle = Get_QLE_Max(),
+            .qla = Get_QLA_Max(),
+            .qly = Get_QLY_Max(),
+            .ql72 = Get_QL72_Max(),
+            .total = Get_Box_Max(),
+            .controllerInTotal = 1};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CIniSetting.h"
+#include "model/LimitRows.h"
 
 // The drive box that the default layout of a new configuration puts above the controller box.
 enum class DefaultDriveBox {
@@ -29,6 +30,8 @@ struct ModelConstants {
     int boxMenu;     // box menu of the box selection dialog for a drive box position
     DefaultDriveBox defaultBox;
     const char* qliHalfBUnitId;  // unit id of the "B" half of a default QLI pair
+    PathBoxRule pathBox{};       // boxes on one logical path
+    DriveSlotRules slots{};      // drive slots of the array and of each path
 
     bool ControllerInGrid() const { return controllerPath >= 0; }
 };
