@@ -2,10 +2,10 @@
 // numbering of the OKT R280 model, and round trips between the two diagrams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "model/CConstCtrl_PQ300.h"
 #include "model/PositionConversion.h"
 #include "model/ResultCodes.h"
 #include "tests/model/ConversionFixture.h"
@@ -137,21 +137,26 @@ TEST(LogicalConversion, OktR280DealsOverFourOrEightPaths) {
     }
 }
 
-// An ORN QX model whose per-path drive check fails.
-class PathDrivesOver : public CConstCtrl_PQ300 {
-  public:
-    int Check_Drive_Num_1Path() override { return 6; }
-};
-
 TEST(LogicalConversion, OrnQxPathDriveFailureClearsLogicalDiagram) {
+    struct Case {
+        const char* name;
+        int boxes;  // QLA boxes of 24 slots, dealt over four paths
+        int result;
+    };
+    const Case kCases[] = {{"AtPathLimit", 48, 0}, {"OnePathOver", 49, 6}};
     const UnitText t(StandardSettings());
-    PathDrivesOver model;
-    model.Set_IniSetting(StandardSettings());
-    model.Set_Base_IniSetting(StandardSettings());
-    model.AddRackDefault();
-    Place(model, t, {"ORN_QX P0,0", "QLE P0,1", "QLA P0,2"});
-    EXPECT_EQ(model.Create_Logical_Data(), 6);
-    EXPECT_EQ(t.Describe(model.m_ConstData), (Texts{"ORN_QX P0,0", "QLE P0,1", "QLA P0,2"}));
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto model = ModelOf(4);
+        Place(*model, t, {"ORN_QX P0,0"});
+        for (int i = 1; i <= c.boxes; ++i)
+            Place(*model, t, {"QLA P" + std::to_string(i / 21) + "," + std::to_string(i % 21)});
+        EXPECT_EQ(model->Create_Logical_Data(), c.result);
+        const int placed = static_cast<int>(std::ranges::count_if(
+            model->m_ConstData, [](const UnitRecord& u) { return u.L_PathNo != kNotPlaced; }));
+        EXPECT_EQ(placed, c.result == 0 ? c.boxes + 1 : 0);
+        EXPECT_EQ(static_cast<int>(model->m_ConstData.size()), c.boxes + 1);
+    }
 }
 
 TEST(LogicalConversion, ControllerOnlyModePutsBackABareController) {
