@@ -45,5 +45,13 @@ class CConstCtrl_KV420MH : public CConstCtrl_Base {
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;
 
+    // Rule chains of the logical diagram and the checks of the physical diagram.
+    int Check_Logical_Data() override;
+    int Check_Physical_Data() override;
+    int Check_Logical_Data_Phy() override;
+    int Check_Logical_Data_Path() override;
+    // Marks the last lone "a" half and the cell where its second half belongs; always 0.
+    int Check_Logical_Data_Blue();
+
     CIniSetting m_IniSetting;
 };

@@ -7,6 +7,10 @@
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelConstants.h"
 
+namespace count_rules {
+struct BoxCounts;
+}
+
 class CConstCtrl_KV420S : public CConstCtrl_Base {
   public:
     CConstCtrl_KV420S();
@@ -50,5 +54,24 @@ class CConstCtrl_KV420S : public CConstCtrl_Base {
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;
 
+    // Rule chains of the logical diagram and the checks of the physical diagram.
+    int Check_Logical_Data() override;
+    int Check_Physical_Data() override;
+    int Check_Logical_Data_Phy() override;
+    int Check_Logical_Data_Path() override;
+    // Marks the last lone "a" half and the cell where its second half belongs; always 0.
+    int Check_Logical_Data_Blue();
+    // 52 when the counts hold a QLO box outside 360HDD mode, else 0.
+    int Check_QLO_OFFHDD(int qla, int qle, int qli, int qlo, int qly) const;
+    // 1 when the settings leave 360HDD off and the logical diagram (the unit list) holds a QLO box.
+    int Check_Logical_QLO_360HDD() override;
+    int Check_Physical_QLO_360HDD() override;
+
     CIniSetting m_IniSetting;
+
+  private:
+    // The drive-slot rules of the array (with the controller box's drives added to the counts)
+    // and of each path, in the form of the 360HDD mode.
+    int ArraySlotRules(const count_rules::BoxCounts& counts);
+    int PathSlotRules();
 };

@@ -44,5 +44,10 @@ class CConstCtrl_PQ300 : public CConstCtrl_Base {
     // Display name of the controller box, by which every rule recognises it.
     const std::string& ControllerName() const;
 
+    // Rule chains of the logical diagram and the checks of the physical diagram.
+    int Check_Logical_Data() override;
+    int Check_Physical_Data() override;
+    int Check_Logical_Data_Path() override;
+
     CIniSetting m_IniSetting;
 };

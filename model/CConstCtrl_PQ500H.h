@@ -52,5 +52,11 @@ class CConstCtrl_PQ500H : public CConstCtrl_Base {
 
     static const ModelConstants& Constants();
 
+    // Rule chains of the logical diagram and the checks of the physical diagram.
+    int Check_Logical_Data() override;
+    int Check_Physical_Data() override;
+    int Check_Logical_Data_Phy() override;
+    int Check_Logical_Data_Path() override;
+
     CIniSetting m_IniSetting;
 };

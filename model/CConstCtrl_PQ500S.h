@@ -49,5 +49,10 @@ class CConstCtrl_PQ500S : public CConstCtrl_Base {
 
     static const ModelConstants& Constants();
 
+    // Rule chains of the logical diagram and the checks of the physical diagram.
+    int Check_Logical_Data() override;
+    int Check_Physical_Data() override;
+    int Check_Logical_Data_Phy() override;
+
     CIniSetting m_IniSetting;
 };
