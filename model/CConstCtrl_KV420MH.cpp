@@ -5,6 +5,7 @@
 #include "model/DriveSlotRules.h"
 #include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 
 namespace {
 
@@ -47,7 +48,38 @@ const layout_build::BuildRules& Building() {
     return kRules;
 }
 
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 4,
+    .qloSize = 5,
+    .ql72Size = 2,
+    .qliPairs = true,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::PairOneId,
+    .secondCounterPath = 0,
+    .overLimitMarks = true,
+    .controllerDeal = ControllerDeal::OutsideGrid,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
 }  // namespace
+
+int CConstCtrl_KV420MH::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420MH::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420MH::Create_UnitID_for_Physical() {
+    conversion::CreatePhysicalUnitIds(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_KV420MH::Constants() {
     static constexpr ModelConstants kRow{

@@ -5,6 +5,7 @@
 #include "model/DriveSlotRules.h"
 #include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 #include "model/ResultCodes.h"
 
 namespace {
@@ -55,7 +56,34 @@ const layout_build::BuildRules& Building() {
     return kRules;
 }
 
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 4,
+    .qloSize = 5,
+    .ql72Size = 2,
+    .qliPairs = true,
+    .emptyCell = EmptyCell::PassedOverAtOrigin,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::NextCell,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
 }  // namespace
+
+int CConstCtrl_KV420S::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420S::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_KV420S::Constants() {
     static constexpr ModelConstants kRow{

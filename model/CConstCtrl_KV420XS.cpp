@@ -5,6 +5,7 @@
 #include "model/DriveSlotRules.h"
 #include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 
 CConstCtrl_KV420XS::CConstCtrl_KV420XS() = default;
 CConstCtrl_KV420XS::~CConstCtrl_KV420XS() = default;
@@ -36,7 +37,34 @@ const layout_build::BuildRules& Building() {
     return kRules;
 }
 
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 2,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::Ordinary,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
 }  // namespace
+
+int CConstCtrl_KV420XS::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420XS::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_KV420XS::Constants() {
     static constexpr ModelConstants kRow{

@@ -12,6 +12,11 @@ class CConstCtrl_PQ300 : public CConstCtrl_Base {
     CConstCtrl_PQ300();
     ~CConstCtrl_PQ300() override;
 
+    // Conversions between the logical and the physical diagram.
+    int Create_Logical_Data() override;
+    void Create_Physical_Data() override;
+    void Create_UnitID_for_Physical() override;
+
     void AddRackDefault() override;
     void Create_LP_Data_Default(const std::string& serialNo) override;
     void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;

@@ -13,6 +13,12 @@ class CConstCtrl_PQ500H : public CConstCtrl_Base {
     CConstCtrl_PQ500H();
     ~CConstCtrl_PQ500H() override;
 
+    // Conversions between the logical and the physical diagram.
+    int Create_Logical_Data() override;
+    void Create_Physical_Data() override;
+    void Create_UnitID_for_Logical_PQ() override;
+    void Create_UnitID_for_Physical() override;
+
     void AddRackDefault() override;
     void Create_LP_Data_Default(const std::string& serialNo) override;
     void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;

@@ -4,6 +4,7 @@
 #include "model/CableCounts.h"
 #include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 #include "model/ResultCodes.h"
 
 CConstCtrl_PQ500M::CConstCtrl_PQ500M() = default;
@@ -38,7 +39,38 @@ const layout_build::BuildRules& Building() {
     return kRules;
 }
 
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::Plain,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::OutsideGrid,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
 }  // namespace
+
+int CConstCtrl_PQ500M::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500M::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500M::Create_UnitID_for_Physical() {
+    conversion::CreatePhysicalUnitIds(*this, Constants(), kConversion, Get_Ctl_Name());
+}
 
 const ModelConstants& CConstCtrl_PQ500M::Constants() {
     static constexpr ModelConstants kRow{

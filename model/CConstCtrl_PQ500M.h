@@ -13,6 +13,11 @@ class CConstCtrl_PQ500M : public CConstCtrl_Base {
     CConstCtrl_PQ500M();
     ~CConstCtrl_PQ500M() override;
 
+    // Conversions between the logical and the physical diagram.
+    int Create_Logical_Data() override;
+    void Create_Physical_Data() override;
+    void Create_UnitID_for_Physical() override;
+
     void AddRackDefault() override;
     void Create_LP_Data_Default(const std::string& serialNo) override;
     void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;

@@ -4,6 +4,7 @@
 #include "model/CableCounts.h"
 #include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 #include "model/ResultCodes.h"
 
 CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
@@ -38,7 +39,34 @@ const layout_build::BuildRules& Building() {
     return kRules;
 }
 
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::Ordinary,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
 }  // namespace
+
+int CConstCtrl_PQ500S::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500S::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
 
 const ModelConstants& CConstCtrl_PQ500S::Constants() {
     static constexpr ModelConstants kRow{

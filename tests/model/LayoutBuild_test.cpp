@@ -128,6 +128,14 @@ const BuildCase kBuilds[] = {
      12,
      {.qla = 1, .qly = 1},
      {"OKT_R260 L-2,-2 P0,0 s=BOX00001", "QLY L0,0 P0,1 #00", "QLA L1,0 P0,2 #01"}},
+    // Paths 4-7 are numbered from 24.
+    {"OktR280TrzOnFillsEightPathsRowByRow",
+     13,
+     {.qla = 9},
+     {"OKT_R280 L-2,-2 P0,0 s=BOX00001", "QLA L0,0 P0,1 #00", "QLA L1,0 P0,2 #01", "QLA L2,0 P0,3 #02",
+      "QLA L3,0 P0,4 #03", "QLA L4,0 P0,5 #24", "QLA L5,0 P0,6 #25", "QLA L6,0 P0,7 #26", "QLA L7,0 P0,8 #27",
+      "QLA L0,1 P0,9 #04"},
+     1},
     {"OktR280TrzOffFillsPathsZeroToThree",
      13,
      {.qla = 5},
@@ -331,15 +339,49 @@ TEST(LayoutBuild, PathCheckDealsTheBoxesInBuildOrder) {
     }
 }
 
-TEST(LayoutBuild, OktR280TrzOnFillsEightPathsRowByRow) {
-    const auto model = NewConfiguration(13, 1);
-    ASSERT_EQ(Create(*model, {.qla = 9}), 0);
-    ASSERT_EQ(model->m_ConstData.size(), 10u);
-    EXPECT_EQ(model->m_ConstData[5].L_PathNo, 4);
-    EXPECT_EQ(model->m_ConstData[5].L_Height, 0);
-    EXPECT_EQ(model->m_ConstData[9].L_PathNo, 0);
-    EXPECT_EQ(model->m_ConstData[9].L_Height, 1);
-    EXPECT_EQ(model->m_ConstData[9].P_Height, 9);
+struct RoundTripCase {
+    int code;
+    Counts counts;
+    int trz = 0;
+    int hdd360 = 0;
+};
+
+// Mixed counts of every model code, several of them over more than one rack.
+const RoundTripCase kRoundTrips[] = {
+    {0, {.qla = 2, .qle = 2}},
+    {1, {.qla = 2, .qle = 3}},
+    {2, {.qla = 1, .qle = 2, .qli = 1}},
+    {3, {.qle = 1, .qli = 1, .qlo = 1}, 0, 1},
+    {4, {.qla = 10, .qle = 10, .qli = 5, .qly = 8}},
+    {5, {.qla = 2, .qli = 1, .qlo = 1, .qly = 16}},
+    {6, {.qla = 10, .qle = 10, .qli = 4, .qly = 8, .ql72 = 6}},
+    {7, {.qla = 1, .ql72 = 1}},
+    {8, {.qle = 4}},
+    {9, {.qla = 2, .qle = 1, .qly = 2, .ql72 = 1}},
+    {10, {.ql72 = 4}},
+    {11, {.qla = 2, .qly = 2, .ql72 = 6}},
+    {12, {.qla = 4, .qle = 2, .qly = 4, .ql72 = 6}},
+    {13, {.qla = 8, .qle = 8, .qly = 8}},
+    {13, {.qla = 16, .qle = 16, .qly = 16}, 1},
+};
+
+// A built layout is a valid physical diagram, and dealing it out again gives the same logical one.
+TEST(LayoutBuild, BuiltLayoutPassesThePhysicalCheckAndConvertsBack) {
+    for (const RoundTripCase& c : kRoundTrips) {
+        SCOPED_TRACE("model code " + std::to_string(c.code) + ", TRZ " + std::to_string(c.trz));
+        const auto model = NewConfiguration(c.code, c.trz);
+        model->m_360HDD_Mode = c.hdd360;
+        EXPECT_EQ(CheckBase(*model, c.counts), 0);
+        if (Create(*model, c.counts) != 0) {
+            ADD_FAILURE() << "the build failed";
+            continue;
+        }
+        const Texts built = Describe(*model);
+        EXPECT_EQ(model->Check_Physical_Data(), 0);
+        model->Delete_Logical_Data();
+        EXPECT_EQ(model->Create_Logical_Data(), 0);
+        EXPECT_EQ(Describe(*model), built);
+    }
 }
 
 struct BaseCheckCase {
