@@ -1,8 +1,11 @@
 #include "model/CConstCtrl_KV420MH.h"
 
 #include "model/BoxCountRules.h"
+#include "model/CableCounts.h"
 #include "model/DriveSlotRules.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 
 namespace {
 
@@ -14,6 +17,69 @@ constexpr KindSet kCounted = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | K
 
 CConstCtrl_KV420MH::CConstCtrl_KV420MH() = default;
 CConstCtrl_KV420MH::~CConstCtrl_KV420MH() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_KV420MH& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OutsideGrid,
+        .routeGroupPaths = 0,
+        .qliPairs = true,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_KV420MH::Constants(), kRules, model.ControllerName()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qly, layout_build::kTwoUnitBox},
+            {UnitKind::Qlo, layout_build::kFiveUnitBox},
+            {UnitKind::Qli, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 5,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 5,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 0},
+    };
+    return kRules;
+}
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 4,
+    .qloSize = 5,
+    .ql72Size = 2,
+    .qliPairs = true,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::PairOneId,
+    .secondCounterPath = 0,
+    .overLimitMarks = true,
+    .controllerDeal = ControllerDeal::OutsideGrid,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_KV420MH::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420MH::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420MH::Create_UnitID_for_Physical() {
+    conversion::CreatePhysicalUnitIds(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_KV420MH::Constants() {
     static constexpr ModelConstants kRow{
@@ -89,6 +155,34 @@ void CConstCtrl_KV420MH::Backup_BaseUnit(std::vector<UnitRecord>& backup) const 
     model_rules::BackupBaseUnit(*this, Constants(), backup);
 }
 
+int CConstCtrl_KV420MH::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_KV420MH::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_KV420MH::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_KV420MH::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_KV420MH::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_KV420MH::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_KV420MH::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
+}
+
 int CConstCtrl_KV420MH::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
                                       int loneQliHalves) const {
     return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
@@ -118,4 +212,34 @@ int CConstCtrl_KV420MH::Check_Drive_Num_Array_slot() {
 
 void CConstCtrl_KV420MH::Clear_Over_Limit_Mark() {
     slot_rules::ClearOverLimitMark(*this, Constants());
+}
+
+int CConstCtrl_KV420MH::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical(); });
+}
+
+int CConstCtrl_KV420MH::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { NextCell(path, row); });
+}
+
+int CConstCtrl_KV420MH::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_KV420MH::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_KV420MH::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Create_LP_Data_Base(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

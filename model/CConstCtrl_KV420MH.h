@@ -12,6 +12,11 @@ class CConstCtrl_KV420MH : public CConstCtrl_Base {
     CConstCtrl_KV420MH();
     ~CConstCtrl_KV420MH() override;
 
+    // Conversions between the logical and the physical diagram.
+    int Create_Logical_Data() override;
+    void Create_Physical_Data() override;
+    void Create_UnitID_for_Physical() override;
+
     void AddRackDefault() override;
     void Create_LP_Data_Default(const std::string& serialNo) override;
     void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
@@ -23,6 +28,13 @@ class CConstCtrl_KV420MH : public CConstCtrl_Base {
                              const std::string& unitType) const override;
     void Set_IniSetting(const CIniSetting& setting) override;
     std::string Get_BaseUnit_SerialNo() const override;
+    int GetENC_CableNum(int path) const override;
+    int GetENC_CableNum_CTL(int route) const override;
+    int GetENC_BetweenRack(int unused) const override;
+    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
+    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
+    int Get_SelDrive_CableRack_Sub(int path, int row, int rack) const override;
+    int Get_SelDrive_CablePath_Sub(int path, int row) const override;
     void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
 
     // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
@@ -35,6 +47,15 @@ class CConstCtrl_KV420MH : public CConstCtrl_Base {
     void Clear_Over_Limit_Mark() override;
     // The box-count limits in the current mode.
     BoxLimits BoxCountLimits() const;
+
+    // Building both diagrams from the six box counts (QLA, QLE, QLI, QLO, QLY, QL72).
+    int Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
+    int Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
+    int Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const override;
+    // 0 built, or 18 when a box found no rack with room.
+    int Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72);
+    // 0 when the counts fit the racks, else 18.
+    int Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
 
     static const ModelConstants& Constants();
     // Display name of the controller box, by which every rule recognises it.

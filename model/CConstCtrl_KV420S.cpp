@@ -1,8 +1,12 @@
 #include "model/CConstCtrl_KV420S.h"
 
 #include "model/BoxCountRules.h"
+#include "model/CableCounts.h"
 #include "model/DriveSlotRules.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
+#include "model/ResultCodes.h"
 
 namespace {
 
@@ -22,6 +26,64 @@ constexpr int kBoxMenuWithQlo = 4;
 
 CConstCtrl_KV420S::CConstCtrl_KV420S() = default;
 CConstCtrl_KV420S::~CConstCtrl_KV420S() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_KV420S& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::BesideBlankCell,
+        .routeGroupPaths = 0,
+        .qliPairs = true,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_KV420S::Constants(), kRules, model.ControllerName()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qlo, layout_build::kFiveUnitBox},
+            {UnitKind::Qli, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 4,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 5,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 1},
+    };
+    return kRules;
+}
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 4,
+    .qloSize = 5,
+    .ql72Size = 2,
+    .qliPairs = true,
+    .emptyCell = EmptyCell::PassedOverAtOrigin,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::NextCell,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_KV420S::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_KV420S::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_KV420S::Constants() {
     static constexpr ModelConstants kRow{
@@ -98,6 +160,34 @@ std::string CConstCtrl_KV420S::Get_BaseUnit_SerialNo() const {
     return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
 }
 
+int CConstCtrl_KV420S::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_KV420S::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_KV420S::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_KV420S::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_KV420S::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
+}
+
 int CConstCtrl_KV420S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
                                      int loneQliHalves) const {
     return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
@@ -155,4 +245,41 @@ int CConstCtrl_KV420S::Check_Drive_Num_For_Save() {
 
 void CConstCtrl_KV420S::Clear_Over_Limit_Mark() {
     slot_rules::ClearOverLimitMark(*this, Constants());
+}
+
+int CConstCtrl_KV420S::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical(); });
+}
+
+int CConstCtrl_KV420S::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { NextCell(path, row); });
+}
+
+int CConstCtrl_KV420S::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_KV420S::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_KV420S::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        // Outside 360HDD mode the controller's own drives count as one more QLA box (2.5-inch
+        // drives) or QLE box (3.5-inch drives).
+        [&] {
+            if (m_360HDD_Mode == 1) return rc::kOk;
+            const int qlaBay = m_Drive_Size == 0 ? 1 : 0;
+            return Check_Drive_Num(c.qla + qlaBay, c.qle + 1 - qlaBay, c.qli, c.qlo, c.qly, c.ql72);
+        },
+        [&] { return Create_LP_Data_Base(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

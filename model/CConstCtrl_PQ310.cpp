@@ -1,8 +1,11 @@
 #include "model/CConstCtrl_PQ310.h"
 
 #include "model/BoxCountRules.h"
+#include "model/CableCounts.h"
 #include "model/DriveSlotRules.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
 
 namespace {
 
@@ -18,6 +21,69 @@ constexpr KindSet kBoxes =
 
 CConstCtrl_PQ310::CConstCtrl_PQ310() = default;
 CConstCtrl_PQ310::~CConstCtrl_PQ310() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ310& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OutsideGrid,
+        .routeGroupPaths = 0,
+        .qliPairs = true,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ310::Constants(), kRules, model.ControllerName()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qly, layout_build::kTwoUnitBox},
+            {UnitKind::Ql72, layout_build::kFourUnitBox},
+            {UnitKind::Qli, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 5,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 2,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 0},
+    };
+    return kRules;
+}
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 4,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = true,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::PairTwoIds,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::OutsideGrid,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_PQ310::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_PQ310::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
+}
+
+void CConstCtrl_PQ310::Create_UnitID_for_Physical() {
+    conversion::CreatePhysicalUnitIds(*this, Constants(), kConversion, ControllerName());
+}
 
 const ModelConstants& CConstCtrl_PQ310::Constants() {
     static constexpr ModelConstants kRow{
@@ -95,6 +161,34 @@ void CConstCtrl_PQ310::Backup_BaseUnit(std::vector<UnitRecord>& backup) const {
     model_rules::BackupBaseUnit(*this, Constants(), backup);
 }
 
+int CConstCtrl_PQ310::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ310::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ310::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ310::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ310::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_PQ310::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_PQ310::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
+}
+
 int CConstCtrl_PQ310::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
                                     int loneQliHalves) const {
     return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
@@ -132,4 +226,33 @@ int CConstCtrl_PQ310::Check_Drive_Num_Array_slot() {
 
 void CConstCtrl_PQ310::Clear_Over_Limit_Mark() {
     slot_rules::ClearOverLimitMark(*this, Constants());
+}
+
+int CConstCtrl_PQ310::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical(); });
+}
+
+int CConstCtrl_PQ310::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { NextCell(path, row); });
+}
+
+int CConstCtrl_PQ310::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_PQ310::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_PQ310::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

@@ -1,10 +1,80 @@
 #include "model/CConstCtrl_PQ500H.h"
 
 #include "model/BoxCountRules.h"
+#include "model/CableCounts.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
+#include "model/ResultCodes.h"
 
 CConstCtrl_PQ500H::CConstCtrl_PQ500H() = default;
 CConstCtrl_PQ500H::~CConstCtrl_PQ500H() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ500H& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OutsideGrid,
+        .routeGroupPaths = 4,
+        .qliPairs = false,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ500H::Constants(), kRules, model.Get_Ctl_Name()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qly, layout_build::kTwoUnitBox},
+            {UnitKind::Ql72, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 4,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 2,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 0},
+    };
+    return kRules;
+}
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::PassedOver,
+    .physicalIds = PhysicalIds::Plain,
+    .secondCounterPath = 4,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::OutsideGrid,
+    .dealPaths = 4,
+    .dealPathsTrz = 8,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_PQ500H::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500H::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500H::Create_UnitID_for_Logical_PQ() {
+    conversion::CreateLogicalUnitIdsSplit(*this, Constants(), kConversion);
+}
+
+void CConstCtrl_PQ500H::Create_UnitID_for_Physical() {
+    conversion::CreatePhysicalUnitIds(*this, Constants(), kConversion, Get_Ctl_Name());
+}
 
 const ModelConstants& CConstCtrl_PQ500H::Constants() {
     static constexpr ModelConstants kRow{
@@ -98,6 +168,34 @@ int CConstCtrl_PQ500H::Get_QL72_Max() const {
     return 0;
 }
 
+int CConstCtrl_PQ500H::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ500H::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ500H::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ500H::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ500H::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
+int CConstCtrl_PQ500H::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
+    return Cables(*this).CellRack(path, row, rack);
+}
+
+int CConstCtrl_PQ500H::Get_SelDrive_CablePath_Sub(int path, int row) const {
+    return Cables(*this).CellPath(path, row);
+}
+
 int CConstCtrl_PQ500H::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
                                      int loneQliHalves) const {
     return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
@@ -121,4 +219,52 @@ BoxLimits CConstCtrl_PQ500H::BoxCountLimits() const {
             // With the TRZ option a QL72 box counts twice.
             .ql72InTotal = Get_ONOFF_TRZ() == 1 ? 2 : 1,
             .needsDriveBox = true};
+}
+
+int CConstCtrl_PQ500H::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical_PQ(); });
+}
+
+int CConstCtrl_PQ500H::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, Get_Ctl_Name(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { Get_Next_PathPoint(path, row); });
+}
+
+int CConstCtrl_PQ500H::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_PQ500H::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_PQ500H::Check_Enable_Set_Path(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CheckEnableSetPath(
+        *this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72}, {0, 0},
+        [this](int& path, int& row) { Get_Next_PathPoint(path, row); },
+        [this](int) { return Get_Path_Box_Max(); });
+}
+
+void CConstCtrl_PQ500H::Get_Next_PathPoint(int& path, int& row) const {
+    const int paths = Get_ONOFF_TRZ() == 1 ? 8 : 4;
+    if (++path < paths) return;
+    path = 0;
+    ++row;
+}
+
+int CConstCtrl_PQ500H::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        // A path that the counts overfill is reported as too many boxes in all.
+        [&] {
+            const int code = Check_Enable_Set_Path(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72);
+            return code == rc::kPathBoxesOver ? rc::kBoxTotalOver : code;
+        },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

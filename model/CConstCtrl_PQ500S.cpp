@@ -1,10 +1,72 @@
 #include "model/CConstCtrl_PQ500S.h"
 
 #include "model/BoxCountRules.h"
+#include "model/CableCounts.h"
+#include "model/LayoutBuilder.h"
 #include "model/ModelRules.h"
+#include "model/PositionConversion.h"
+#include "model/ResultCodes.h"
 
 CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
 CConstCtrl_PQ500S::~CConstCtrl_PQ500S() = default;
+
+namespace {
+
+cable_counts::CableCounter Cables(const CConstCtrl_PQ500S& model) {
+    static constexpr cable_counts::CableRules kRules{
+        .link = cable_counts::ControllerLink::OnePath,
+        .routeGroupPaths = 0,
+        .qliPairs = false,
+        .singleSavesOne = false,
+    };
+    return {model, CConstCtrl_PQ500S::Constants(), kRules, model.Get_Ctl_Name()};
+}
+
+const layout_build::BuildRules& Building() {
+    static const layout_build::BuildRules kRules{
+        .order = {{
+            {UnitKind::Qly, layout_build::kTwoUnitBox},
+            {UnitKind::Ql72, layout_build::kFourUnitBox},
+            {UnitKind::Qla, layout_build::kTwoUnitBox},
+            {UnitKind::Qle, layout_build::kTwoUnitBox},
+        }},
+        .typeCount = 4,
+        .fourUnitHeight = 4,
+        .fiveUnitHeight = 2,
+        .otherHeight = 2,
+        .firstBoxCell = {0, 1},
+    };
+    return kRules;
+}
+
+using conversion::ControllerDeal;
+using conversion::EmptyCell;
+using conversion::PhysicalIds;
+
+constexpr conversion::ConversionTraits kConversion{
+    .qliSize = 2,
+    .qloSize = 2,
+    .ql72Size = 4,
+    .qliPairs = false,
+    .emptyCell = EmptyCell::Stops,
+    .physicalIds = PhysicalIds::Base,
+    .secondCounterPath = 0,
+    .overLimitMarks = false,
+    .controllerDeal = ControllerDeal::Ordinary,
+    .dealPaths = 0,
+    .dealPathsTrz = 0,
+    .checkPathDrives = false,
+};
+
+}  // namespace
+
+int CConstCtrl_PQ500S::Create_Logical_Data() {
+    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
+
+void CConstCtrl_PQ500S::Create_Physical_Data() {
+    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
+}
 
 const ModelConstants& CConstCtrl_PQ500S::Constants() {
     static constexpr ModelConstants kRow{
@@ -90,6 +152,26 @@ int CConstCtrl_PQ500S::Get_SelectDrive_Box_Menu() const {
     return 0;
 }
 
+int CConstCtrl_PQ500S::GetENC_CableNum(int path) const {
+    return Cables(*this).PathCables(path);
+}
+
+int CConstCtrl_PQ500S::GetENC_CableNum_CTL(int route) const {
+    return Cables(*this).RouteCables(route);
+}
+
+int CConstCtrl_PQ500S::GetENC_BetweenRack(int) const {
+    return Cables(*this).BetweenRack();
+}
+
+int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
+    return Cables(*this).SelectedRack(rack, position);
+}
+
+int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
+    return Cables(*this).SelectedPath(rack, position);
+}
+
 int CConstCtrl_PQ500S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
                                      int loneQliHalves) const {
     return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
@@ -111,4 +193,45 @@ BoxLimits CConstCtrl_PQ500S::BoxCountLimits() const {
             .ql72 = Get_QL72_Max(),
             .total = Get_Box_Max(),
             .controllerInTotal = 1};
+}
+
+int CConstCtrl_PQ500S::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CreateLayout(
+        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
+        [this] { Create_UnitID_for_Logical_PQ(); });
+}
+
+int CConstCtrl_PQ500S::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, Get_Ctl_Name(),
+                               {qla, qle, qli, qlo, qly, ql72},
+                               [this](int& path, int& row) { NextCell(path, row); });
+}
+
+int CConstCtrl_PQ500S::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
+    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
+}
+
+int CConstCtrl_PQ500S::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
+    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
+}
+
+int CConstCtrl_PQ500S::Check_Enable_Set_Path(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    return layout_build::CheckEnableSetPath(
+        *this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72}, {0, 0},
+        [this](int& path, int& row) { NextCell(path, row); },
+        [this](int ql72OnPath) { return Get_Path_Box_Max(ql72OnPath); });
+}
+
+int CConstCtrl_PQ500S::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
+    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const layout_build::CheckStep steps[] = {
+        [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
+        // A path that the counts overfill is reported as too many boxes in all.
+        [&] {
+            const int code = Check_Enable_Set_Path(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72);
+            return code == rc::kPathBoxesOver ? rc::kBoxTotalOver : code;
+        },
+    };
+    return layout_build::CheckSteps(Constants(), steps);
 }

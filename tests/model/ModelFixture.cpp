@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "model/ModelFactory.h"
+
 namespace model_test {
 namespace {
 
@@ -135,6 +137,16 @@ void Place(CConstCtrl_Base& model, const UnitText& names, const std::vector<std:
 
 void AddRacks(CConstCtrl_Base& model, std::initializer_list<int> sizes) {
     for (int size : sizes) model.m_RackData.push_back({model.GetRackNum(), size});
+}
+
+std::unique_ptr<CConstCtrl_Base> ModelOfCode(int modelCode, const std::vector<std::string>& texts,
+                                             std::initializer_list<int> rackSizes) {
+    auto model = CreateModel(modelCode);
+    model->Set_IniSetting(StandardSettings());
+    model->Set_Base_IniSetting(StandardSettings());
+    AddRacks(*model, rackSizes);
+    Place(*model, UnitText(StandardSettings()), texts);
+    return model;
 }
 
 void RunListCases(const std::vector<ListCase>& cases) {

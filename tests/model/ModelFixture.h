@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ class UnitText {
 void Place(CConstCtrl_Base& model, const UnitText& names, const std::vector<std::string>& texts);
 // Appends racks numbered 0, 1, ... with the given sizes.
 void AddRacks(CConstCtrl_Base& model, std::initializer_list<int> sizes);
+// The model class of a model code with the standard names in both settings copies, the given
+// racks and the given units, and nothing else set up.
+std::unique_ptr<CConstCtrl_Base> ModelOfCode(int modelCode, const std::vector<std::string>& texts,
+                                             std::initializer_list<int> rackSizes = {});
 
 // One case of a table over an operation: the unit list before, the operation with its result,
 // and the exact unit list after (order included).

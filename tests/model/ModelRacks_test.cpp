@@ -9,17 +9,12 @@
 
 namespace {
 
-using model_test::Place;
 using model_test::StandardSettings;
 using model_test::UnitText;
 using Texts = std::vector<std::string>;
 
 std::unique_ptr<CConstCtrl_Base> ModelWith(int code, const Texts& units) {
-    auto model = CreateModel(code);
-    model->Set_IniSetting(StandardSettings());
-    model->Set_Base_IniSetting(StandardSettings());
-    Place(*model, UnitText(StandardSettings()), units);
-    return model;
+    return model_test::ModelOfCode(code, units);
 }
 
 TEST(ModelRacks, AddRackStopsAtTheRackLimitOfEveryCode) {
