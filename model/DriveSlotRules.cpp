@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/TraceLog.h"
+#include "model/ChainSteps.h"
 #include "model/ResultCodes.h"
 
 namespace slot_rules {
@@ -296,35 +297,17 @@ int CheckDriveNum(const ModelConstants& row, int driveSize, const count_rules::B
 }
 
 int CheckDriveNumForSave(const CConstCtrl_Base& model, const ModelConstants& row, const Names& names) {
-    int path = 0;
-    int height = 0;
     try {
-        count_rules::BoxCounts counts;
-        int halves = 0;
-        for (height = 0; height <= kTopRow; ++height) {
-            for (path = 0; path < model.Get_Path_Num(); ++path) {
-                const int i = model.Search_Logical_Data(path, height);
-                if (i < 0) continue;
-                const UnitKind kind = KindAt(model, i, names);
-                if (kind == UnitKind::Qla) ++counts.qla;
-                if (kind == UnitKind::Qle) ++counts.qle;
-                if (kind != UnitKind::Qli) continue;
-                const std::string& half = model.m_ConstData[i].QLI_ID;
-                if (half == kQliLoneA) {
-                    halves += 2;  // a lone half counts as a whole box
-                    continue;
-                }
-                // An "A" half needs its "B" half in the next cell, any other half an "A" before it.
-                const int partnerMode = half == kQliHalfA ? 0 : 1;
-                if (model.Search_Logical_Data_QLI(path, height, partnerMode) == -1) return rc::kSystemError;
-                ++halves;
-            }
-        }
-        counts.qli = halves / 2;
+        // The QLA, QLE and QLI boxes of the logical diagram (a lone half as a whole box), with the
+        // same pair test as the rule chains, then the controller by the drive size.
+        constexpr KindSet kCounted = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli);
+        chain_steps::LogicalCounts counted;
+        if (int code = chain_steps::CountLogical(model, names, kCounted, counted); code != rc::kOk) return code;
+        count_rules::BoxCounts counts = counted.boxes;
         ++(SizeIndex(model.m_Drive_Size) == 0 ? counts.qla : counts.qle);
         return CheckDriveNum(row, model.m_Drive_Size, counts);
     } catch (...) {
-        TraceException(row, "Check_Drive_Num_For_Save", Where(path, height));
+        TraceException(row, "Check_Drive_Num_For_Save");
         throw;
     }
 }
