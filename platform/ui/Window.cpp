@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,9 +19,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/detail/BitmapImpl.h"
 #include "platform/ui/detail/ClassName.h"
 #include "platform/ui/detail/Controls.h"
+#include "platform/ui/detail/DragSession.h"
 #include "platform/ui/detail/QtText.h"
 #include "platform/ui/detail/WindowImpl.h"
 
@@ -119,7 +123,9 @@ class Translator : public QObject {
             if (top->focusWidget()) target = top->focusWidget();
         } else {
             msg.kind = *MouseKind(*ev);
-            const QPoint p = static_cast<QMouseEvent&>(*ev).position().toPoint();
+            const auto& mouse = static_cast<QMouseEvent&>(*ev);
+            detail::NoteCursor(mouse.globalPosition().toPoint(), ev->type() == QEvent::MouseButtonPress);
+            const QPoint p = mouse.position().toPoint();
             if (QWidget* child = top->childAt(p)) target = child;
             const QPoint local = target->mapFrom(top, p);
             msg.pos = {local.x(), local.y()};
@@ -196,7 +202,8 @@ class ControlFilter : public QObject {
     bool Mouse(ControlEntry& entry, int id, QWidget* w, const QMouseEvent& e) {
         const MessageKind kind = *MouseKind(e);
         if (entry.subclass) {
-            const QPoint local = entry.widget->mapFrom(w, e.position().toPoint());
+            // w is the control or a part of it (the viewport of a multi-line edit).
+            const QPoint local = w->mapTo(entry.widget, e.position().toPoint());
             Message msg{kind, 0, id, {local.x(), local.y()}};
             if (WindowAccess::ToControl(*entry.subclass, msg)) return true;
         }
@@ -209,6 +216,39 @@ class ControlFilter : public QObject {
 
     Window& m_Window;
     QWidget* m_Top;
+};
+
+// Lies over the controls of a window's client area and shows what the window drew: it runs
+// OnPaint when the window was invalidated, then replays the drawing.
+class PaintLayer : public QWidget {
+  public:
+    PaintLayer(Window& window, QWidget* area) : QWidget(area), m_Window(window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(area->rect());
+        area->installEventFilter(this);
+        show();
+    }
+
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj == parent() && ev->type() == QEvent::Resize) {
+            setGeometry(parentWidget()->rect());
+            WindowAccess::Impl(m_Window).paintPending = true;
+        }
+        return false;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        Window::Impl& impl = WindowAccess::Impl(m_Window);
+        if (impl.paintPending) WindowAccess::Paint(m_Window);
+        QPainter painter(this);
+        detail::Replay(*impl.paint, painter);
+    }
+
+  private:
+    Window& m_Window;
 };
 
 CtlType CtlTypeOf(ControlKind kind) {
@@ -438,19 +478,42 @@ void Window::SetItemBitmap(int id, std::span<const unsigned char> imageFile) {
     As<QLabel>(*m_Impl, id).setPixmap(pixmap);
 }
 
+void Window::SetItemBitmap(int id, const Bitmap& bitmap) {
+    As<QLabel>(*m_Impl, id).setPixmap(QPixmap::fromImage(bitmap.Pixels().image));
+}
+
 void Window::SetFocusItem(int id) {
     Entry(*m_Impl, id).widget->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+QWidget& ClientArea(const Window::Impl& impl) {
+    QWidget& top = Top(impl);
+    return impl.clientArea ? *impl.clientArea : top;
+}
+
+}  // namespace
+
 Rect Window::ItemRect(int id) const {
     QWidget* w = Entry(*m_Impl, id).widget;
-    const QPoint topLeft = w->mapTo(&Top(*m_Impl), QPoint(0, 0));
+    const QPoint topLeft = w->mapTo(&ClientArea(*m_Impl), QPoint(0, 0));
     return {topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
 }
 
 Rect Window::ClientRect() const {
-    const QWidget& top = Top(*m_Impl);
-    return {0, 0, top.width(), top.height()};
+    const QWidget& area = ClientArea(*m_Impl);
+    return {0, 0, area.width(), area.height()};
+}
+
+Point Window::ScreenToClient(Point screen) const {
+    const QPoint p = ClientArea(*m_Impl).mapFromGlobal(QPoint(screen.x, screen.y));
+    return {p.x(), p.y()};
+}
+
+Point Window::ClientToScreen(Point client) const {
+    const QPoint p = ClientArea(*m_Impl).mapToGlobal(QPoint(client.x, client.y));
+    return {p.x(), p.y()};
 }
 
 Rect Window::MapDialogRect(Rect du) const {
@@ -460,8 +523,10 @@ Rect Window::MapDialogRect(Rect du) const {
 
 void Window::Invalidate() {
     QWidget& top = Top(*m_Impl);
+    m_Impl->paintPending = true;
     top.update();
     for (QWidget* child : top.findChildren<QWidget*>()) child->update();
+    if (m_Impl->paintLayer) m_Impl->paintLayer->update();
 }
 
 void Window::InvalidateItem(int id) {
@@ -469,7 +534,11 @@ void Window::InvalidateItem(int id) {
 }
 
 void Window::UpdateWindow() {
-    Top(*m_Impl).repaint();
+    QWidget& top = Top(*m_Impl);
+    // Inside its own paint the window is being painted already.
+    if (m_Impl->painting) return;
+    top.repaint();
+    if (m_Impl->paintLayer) m_Impl->paintLayer->repaint();
 }
 
 void Window::SubclassDlgItem(int id, Control& control) {
@@ -492,6 +561,8 @@ bool Window::PreTranslateMessage(const Message&) {
 
 void Window::OnCtlColor(int, CtlType, CtlColor&) {}
 
+void Window::OnPaint() {}
+
 bool Window::OnCommand(int id, Notify notify) {
     auto it = m_Impl->routes.find({id, notify});
     if (it == m_Impl->routes.end()) return false;
@@ -508,6 +579,30 @@ namespace detail {
 Window* WindowAccess::FromWidget(const QWidget* widget) {
     const QVariant v = widget->property(kWindowProperty);
     return v.isValid() ? reinterpret_cast<Window*>(v.value<quintptr>()) : nullptr;
+}
+
+Window* WindowAccess::WindowOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (Window* window = FromWidget(w)) return window;
+    }
+    return nullptr;
+}
+
+void WindowAccess::Paint(Window& w) {
+    Window::Impl& impl = *w.m_Impl;
+    impl.paintPending = false;
+    impl.paint->ops.clear();
+    impl.painting = true;
+    Guarded(w.ClassName() + "::OnPaint", [&] { w.OnPaint(); });
+    impl.painting = false;
+}
+
+void WindowAccess::ForgetControls(Window& w) {
+    for (auto& [id, entry] : w.m_Impl->controls) {
+        if (entry.subclass) entry.subclass->m_Parent = nullptr;
+        if (entry.dropTarget) entry.dropTarget->m_Window = nullptr;
+    }
+    w.m_Impl->controls.clear();
 }
 
 int WindowAccess::ControlIdOf(const QWidget* widget) {
@@ -568,15 +663,21 @@ void WindowAccess::Build(Window& w, const res::DialogTemplate& tmpl, QWidget* to
         if (c.id != -1) impl.controls.insert_or_assign(c.id, std::move(entry));
     }
     for (QWidget* frame : frames) frame->lower();
+    if (!impl.clientArea) impl.clientArea = top;
+    impl.paintPending = true;
+    impl.paint->ops.clear();
+    impl.erase->ops.clear();
+    impl.paintLayer = new PaintLayer(w, impl.clientArea);
 }
 
 void WindowAccess::Destroy(Window& w, bool deferred) {
     Window::Impl& impl = *w.m_Impl;
-    for (auto& [id, entry] : impl.controls) {
-        if (entry.subclass) entry.subclass->m_Parent = nullptr;
-    }
-    impl.controls.clear();
+    // Frames first: their views end while the window they lie in still exists.
+    impl.frames.clear();
+    ForgetControls(w);
     delete impl.filter.data();
+    delete impl.paintLayer.data();
+    impl.clientArea = nullptr;
     QWidget* widget = impl.widget.data();
     impl.widget = nullptr;
     if (!widget) return;

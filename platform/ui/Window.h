@@ -16,6 +16,7 @@
 
 namespace ui {
 
+class Bitmap;
 class Control;
 namespace detail {
 struct WindowAccess;
@@ -87,14 +88,19 @@ class Window {
     void SetItemColors(int id, CtlColor colors);
     // Shows an image file's bytes (BMP or PNG) in a picture control.
     void SetItemBitmap(int id, std::span<const unsigned char> imageFile);
+    void SetItemBitmap(int id, const Bitmap& bitmap);
     void SetFocusItem(int id);
-    // Rectangles in pixels of the client area.
+    // Rectangles in pixels of the client area (of a form view: its visible part, so a control
+    // moves as the form scrolls).
     Rect ItemRect(int id) const;
     Rect ClientRect() const;
+    // Screen positions (GetCursorPos of DragDrop.h) and client positions.
+    Point ScreenToClient(Point screen) const;
+    Point ClientToScreen(Point client) const;
     // Dialog units of the template's font to pixels: x by a quarter of the average character
     // width, y by an eighth of the line height; edges are mapped, so adjoining controls still adjoin.
     Rect MapDialogRect(Rect dialogUnits) const;
-    // Repaints at the next chance, or at once.
+    // Repaints at the next chance (OnPaint runs again), or at once.
     void Invalidate();
     void InvalidateItem(int id);
     void UpdateWindow();
@@ -122,6 +128,9 @@ class Window {
     virtual void OnCtlColor(int id, CtlType type, CtlColor& colors);
     // A control's notification; runs its route. Returns whether a route ran.
     virtual bool OnCommand(int id, Notify notify);
+    // The window paints: after its controls, when it was invalidated (and when first shown). What
+    // a PaintDC draws here lies over the controls until the next paint; the default draws nothing.
+    virtual void OnPaint();
 
   private:
     friend struct detail::WindowAccess;

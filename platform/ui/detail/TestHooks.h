@@ -23,6 +23,8 @@ class TestHooks {
     virtual std::optional<std::string> OnFileDialog(const FileDialogRequest& request) = 0;
     // Runs inside the modal loop of dialog, once it is shown; must end it.
     virtual void OnModalRunning(Dialog& dialog) = 0;
+    // Runs inside the loop of a drag, once it has started; must release the button.
+    virtual void OnDragRunning() {}
 };
 
 void SetTestHooks(TestHooks* hooks);

@@ -7,12 +7,18 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ui/Control.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/FormView.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/detail/Paint.h"
 #include "resources/DialogTemplate.h"
 
 namespace ui {
@@ -24,7 +30,8 @@ struct ControlEntry {
     std::string text;  // the text as set, "&" marks included (statics show it without them)
     QButtonGroup* group = nullptr;
     Control* subclass = nullptr;
-    CtlColor colors;  // set by SetItemColors
+    DropTarget* dropTarget = nullptr;  // registered for the control
+    CtlColor colors;                   // set by SetItemColors
 };
 
 struct RouteEntry {
@@ -42,6 +49,15 @@ struct Window::Impl {
     int defaultId = 0;         // the template's default push button; 0 when it has none
     CtlColor windowColors;
     std::string className;  // cached ClassName()
+    // The client area: the window itself, or the visible part of a form view. Positions of
+    // controls and drawing are relative to it.
+    QPointer<QWidget> clientArea;
+    QPointer<QWidget> paintLayer;  // over the controls; shows what OnPaint and ClientDCs drew
+    std::shared_ptr<detail::PaintList> paint = std::make_shared<detail::PaintList>();
+    std::shared_ptr<detail::PaintList> erase = std::make_shared<detail::PaintList>();
+    bool paintPending = true;                    // OnPaint runs at the next paint
+    bool painting = false;                       // inside OnPaint
+    std::vector<std::unique_ptr<Frame>> frames;  // frames over the window, each with its view
 };
 
 namespace detail {
@@ -72,6 +88,16 @@ struct WindowAccess {
     static void DialogCommand(Dialog& d, int id) { d.Command(id); }
     static void DialogClose(Dialog& d) { d.Close(); }
     static int DefaultId(const Window& w) { return w.m_Impl->defaultId; }
+    // The Window whose widget holds widget (widget itself or an ancestor); nullptr when none.
+    static Window* WindowOf(const QWidget* widget);
+    // Runs OnPaint of w, guarded, into its paint list.
+    static void Paint(Window& w);
+    // Forgets drop targets and subclasses of w's controls as the window ends.
+    static void ForgetControls(Window& w);
+    // Makes the window of view v inside frame; false when its template is missing.
+    static bool BuildView(FormView& v, QWidget* frame);
+    static bool Erase(FormView& v, DC& dc) { return v.OnEraseBkgnd(dc); }
+    static void ScrollRequest(FormView& v, bool horizontal, ScrollCode code, int pos);
 };
 
 }  // namespace detail

@@ -16,6 +16,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message.h"
+#include "platform/ui/detail/DragSession.h"
 #include "platform/ui/detail/QtText.h"
 #include "platform/ui/detail/TestHooks.h"
 #include "platform/ui/detail/WindowImpl.h"
@@ -53,6 +54,20 @@ class Session : public detail::TestHooks {
         return answer;
     }
 
+    void OnDragRunning() override {
+        if (!dragScript) {
+            // A click: the button comes up where it went down.
+            QWindow* window = QGuiApplication::focusWindow();
+            if (!window) return ADD_FAILURE() << "a drag without a window";
+            const QPoint press = detail::LastPress();
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(press));
+            return;
+        }
+        auto script = std::move(dragScript);
+        dragScript = nullptr;
+        script();
+    }
+
     void OnModalRunning(Dialog& dialog) override {
         if (dialogScripts.empty()) {
             ADD_FAILURE() << "a modal " << dialog.ClassName() << " without a script";
@@ -73,6 +88,7 @@ class Session : public detail::TestHooks {
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::function<void(Dialog&)>> dialogScripts;
+    std::function<void()> dragScript;
 };
 
 Session& TheSession() {
@@ -181,6 +197,7 @@ void Reset() {
     s.fileDialogs.clear();
     s.fileAnswers.clear();
     s.dialogScripts.clear();
+    s.dragScript = nullptr;
     detail::SetTestHooks(&s);
     SetCurrentLanguage(1);
 }
@@ -259,6 +276,70 @@ void CloseBox(Window& w) {
 
 bool Grab(const Window& w, const std::string& pngPath) {
     return Top(w).grab().save(detail::ToQ(pngPath), "PNG");
+}
+
+DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests) {
+    Session& s = TheSession();
+    bool ran = false;
+    s.dragScript = [&to, toId, rests, &ran] {
+        ran = true;
+        const QPoint target = ClickPoint(to, toId);
+        QTest::mouseMove(Handle(to), target);
+        for (int i = 0; i < rests; ++i) detail::RestDrag();
+        QTest::mouseRelease(Handle(to), Qt::LeftButton, Qt::NoModifier, target);
+    };
+    const QPoint source = ClickPoint(from, fromId);
+    QTest::mousePress(Handle(from), Qt::LeftButton, Qt::NoModifier, source);
+    if (ran) return detail::LastDragResult();
+    s.dragScript = nullptr;
+    QTest::mouseRelease(Handle(from), Qt::LeftButton, Qt::NoModifier, source);
+    return DropEffect::None;
+}
+
+namespace {
+
+void Add(Recording& r, const detail::PaintList& list) {
+    using Kind = detail::PaintOp::Kind;
+    for (const detail::PaintOp& op : list.ops) {
+        switch (op.kind) {
+            case Kind::Line:
+            case Kind::Polyline:
+                for (size_t i = 1; i < op.points.size(); ++i)
+                    r.segments.push_back({op.points[i - 1], op.points[i], op.pen});
+                break;
+            case Kind::Rectangle:
+            case Kind::Ellipse:
+                r.shapes.push_back({op.kind == Kind::Ellipse, op.rect, op.pen, op.brush});
+                break;
+            case Kind::Fill:
+                r.fills.push_back({op.rect, op.brush.color});
+                break;
+            case Kind::Text:
+                r.texts.push_back({op.text, op.rect, op.font, op.textColor, op.format});
+                break;
+            case Kind::Bitmap:
+                r.bitmaps.push_back(op.rect);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+Recording Paint(Window& w) {
+    Window::Impl& impl = WindowAccess::Impl(w);
+    if (!impl.widget) throw std::logic_error(w.ClassName() + " has no window");
+    impl.widget->repaint();
+    if (impl.paintLayer) impl.paintLayer->repaint();
+    return LastPaint(w);
+}
+
+Recording LastPaint(const Window& w) {
+    const Window::Impl& impl = WindowAccess::Impl(w);
+    Recording r;
+    Add(r, *impl.erase);
+    Add(r, *impl.paint);
+    return r;
 }
 
 }  // namespace ui::test

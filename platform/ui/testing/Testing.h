@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Window.h"
@@ -59,5 +61,46 @@ void CloseBox(Window& w);
 
 // The window as it is drawn now, saved as a PNG file; false when it cannot be written.
 bool Grab(const Window& w, const std::string& pngPath);
+
+// Drags from control fromId of from to control toId of to as the user does: presses the left
+// button on the source (whose mouse handler starts the drag), moves onto the middle of the
+// target, lets the pointer rest there `rests` times (the drop target decides again each time)
+// and releases. Returns the effect the drag ended with; None when the source started no drag.
+DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests = 0);
+
+// What a window drew, in its client coordinates, as the recording back end keeps it: the
+// background first (a form view's OnEraseBkgnd), then OnPaint and ClientDCs since.
+struct Segment {
+    Point from, to;
+    Pen pen;  // as drawn
+};
+struct Shape {
+    bool ellipse = false;  // else a rectangle
+    Rect rect;
+    Pen pen;
+    Brush brush;
+};
+struct Fill {
+    Rect rect;
+    Color color;
+};
+struct TextRun {
+    std::string text;  // as shown: mnemonic marks resolved
+    Rect rect;
+    Font font;
+    Color color;
+    unsigned format = 0;
+};
+struct Recording {
+    std::vector<Fill> fills;
+    std::vector<Shape> shapes;
+    std::vector<Segment> segments;  // a polyline gives one per stretch
+    std::vector<TextRun> texts;
+    std::vector<Rect> bitmaps;
+};
+// Paints the window now (OnPaint runs when it was invalidated) and returns its recording.
+Recording Paint(Window& w);
+// The recording as it is, without painting.
+Recording LastPaint(const Window& w);
 
 }  // namespace ui::test

@@ -1,0 +1,39 @@
+// Bitmap.h: a picture of pixels, read from an image file's bytes (BMP or PNG, as the resources
+// hold them) or drawn at run time through a BitmapDC. Copies share the picture until one is
+// drawn into.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace ui {
+
+class Bitmap {
+  public:
+    // An empty bitmap (no pixels).
+    Bitmap();
+    // A bitmap of size filled with background.
+    Bitmap(Size size, Color background);
+    ~Bitmap();
+    Bitmap(const Bitmap&);
+    Bitmap& operator=(const Bitmap&);
+
+    // The picture of an image file; an empty bitmap when the bytes are no image.
+    static Bitmap FromImageFile(std::span<const unsigned char> imageFile);
+
+    bool IsEmpty() const;
+    Size GetSize() const;
+    Color PixelAt(Point point) const;  // black outside the picture
+
+    struct Impl;  // the pixels; inside the layer only
+    const Impl& Pixels() const { return *m_Impl; }
+    Impl& MutablePixels();
+
+  private:
+    std::shared_ptr<Impl> m_Impl;
+};
+
+}  // namespace ui
