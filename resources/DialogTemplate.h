@@ -35,6 +35,7 @@ inline constexpr unsigned kPushLike = 1u << 10;   // check box drawn as a button
 inline constexpr unsigned kNotify = 1u << 11;     // static: reports clicks
 inline constexpr unsigned kVScroll = 1u << 12;    // combo box list with a vertical scroll bar
 inline constexpr unsigned kSunken = 1u << 13;     // static: a sunken frame
+inline constexpr unsigned kCenterVertical = 1u << 14;  // static: one line, centred from top to bottom
 }  // namespace style
 
 // Dialog style bits.

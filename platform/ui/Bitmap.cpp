@@ -1,6 +1,9 @@
 #include "platform/ui/Bitmap.h"
 
+#include <QBuffer>
+
 #include "platform/ui/detail/BitmapImpl.h"
+#include "resources/BitmapTable.h"
 
 namespace ui {
 
@@ -22,6 +25,19 @@ Bitmap Bitmap::FromImageFile(std::span<const unsigned char> imageFile) {
     return bitmap;
 }
 
+Bitmap Bitmap::FromResource(int id) {
+    return FromImageFile(res::FindBitmap(id));
+}
+
+std::vector<unsigned char> Bitmap::ToImageFile() const {
+    if (IsEmpty()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_Impl->image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
 bool Bitmap::IsEmpty() const {
     return m_Impl->image.isNull();
 }
@@ -39,6 +55,10 @@ Color Bitmap::PixelAt(Point point) const {
 Bitmap::Impl& Bitmap::MutablePixels() {
     if (m_Impl.use_count() > 1) m_Impl = std::make_shared<Impl>(*m_Impl);
     return *m_Impl;
+}
+
+bool RegisterBitmap(int id, const Bitmap& bitmap) {
+    return res::RegisterBitmap(id, bitmap.ToImageFile());
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
@@ -23,6 +24,11 @@ class Bitmap {
 
     // The picture of an image file; an empty bitmap when the bytes are no image.
     static Bitmap FromImageFile(std::span<const unsigned char> imageFile);
+    // Bitmap id of the program's resources (res::FindBitmap); an empty bitmap for an unknown id.
+    static Bitmap FromResource(int id);
+
+    // The picture as a PNG file; empty for an empty bitmap.
+    std::vector<unsigned char> ToImageFile() const;
 
     bool IsEmpty() const;
     Size GetSize() const;
@@ -35,5 +41,9 @@ class Bitmap {
   private:
     std::shared_ptr<Impl> m_Impl;
 };
+
+// Makes bitmap as resource id, for pictures the program draws at start-up; false when the id is
+// taken or the bitmap is empty (res::RegisterBitmap).
+bool RegisterBitmap(int id, const Bitmap& bitmap);
 
 }  // namespace ui

@@ -201,13 +201,15 @@ class ControlFilter : public QObject {
 
     bool Mouse(ControlEntry& entry, int id, QWidget* w, const QMouseEvent& e) {
         const MessageKind kind = *MouseKind(e);
+        // Read before the subclass runs: its handler may end the control and its entry.
+        const bool notifies = entry.kind == ControlKind::Static && (entry.style & res::style::kNotify);
         if (entry.subclass) {
             // w is the control or a part of it (the viewport of a multi-line edit).
             const QPoint local = w->mapTo(entry.widget, e.position().toPoint());
             Message msg{kind, 0, id, {local.x(), local.y()}};
             if (WindowAccess::ToControl(*entry.subclass, msg)) return true;
         }
-        if (entry.kind == ControlKind::Static && (entry.style & res::style::kNotify)) {
+        if (notifies) {
             if (kind == MessageKind::LButtonUp) WindowAccess::Notify(m_Window, id, Notify::Clicked);
             if (kind == MessageKind::LButtonDblClk) WindowAccess::Notify(m_Window, id, Notify::DoubleClicked);
         }
@@ -292,6 +294,41 @@ void SetRadioChecks(const std::vector<std::pair<ControlEntry*, bool>>& checks) {
     for (const auto& [entry, checked] : checks) {
         if (entry->group) entry->group->setExclusive(true);
     }
+}
+
+// Makes control c at pixels (coordinates of the window's widget) and files it under its id: the
+// one way both template controls and controls made at run time come to be. group is the radio
+// group being filled; a radio button without one starts a new group.
+void AddControl(Window& w, const res::ControlTemplate& c, Rect pixels, QButtonGroup*& group) {
+    Window::Impl& impl = WindowAccess::Impl(w);
+    QWidget* top = impl.widget;
+    QObject* filter = impl.filter;
+    QWidget* widget = detail::MakeControl(c, top);
+    // A drop-down list's height is that of the dropped list; the field is one line.
+    const int height = c.kind == ControlKind::ComboDropList ? widget->sizeHint().height() : pixels.Height();
+    widget->setGeometry(pixels.left, pixels.top, pixels.Width(), height);
+    widget->setProperty(kIdProperty, c.id);
+    // Shown explicitly: a control made after its window was shown would stay hidden.
+    widget->setVisible(!(c.style & res::style::kHidden));
+    if (c.style & res::style::kDisabled) widget->setEnabled(false);
+    widget->installEventFilter(filter);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) area->viewport()->installEventFilter(filter);
+    // A frame lies under the controls it surrounds.
+    if (c.kind == ControlKind::GroupBox) widget->lower();
+
+    ControlEntry entry;
+    entry.widget = widget;
+    entry.kind = c.kind;
+    entry.style = c.style;
+    entry.text = c.text;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+        if (!group) group = new QButtonGroup(top);
+        radio->setAutoExclusive(false);
+        group->addButton(radio);
+        entry.group = group;
+    }
+    ConnectNotifications(w, c.id, widget, filter);
+    if (c.id != -1) impl.controls.insert_or_assign(c.id, std::move(entry));
 }
 
 }  // namespace
@@ -472,14 +509,25 @@ void Window::SetItemColors(int id, CtlColor colors) {
     entry.widget->update();
 }
 
+namespace {
+
+void SetPicture(const Window::Impl& impl, int id, const QPixmap& pixmap) {
+    auto& label = As<QLabel>(impl, id);
+    label.setPixmap(pixmap);
+    // A picture control takes the size of its picture, as the system's bitmap statics do.
+    if (Entry(impl, id).kind == ControlKind::Picture && !pixmap.isNull()) label.resize(pixmap.size());
+}
+
+}  // namespace
+
 void Window::SetItemBitmap(int id, std::span<const unsigned char> imageFile) {
     QPixmap pixmap;
     pixmap.loadFromData(imageFile.data(), static_cast<uint>(imageFile.size()));
-    As<QLabel>(*m_Impl, id).setPixmap(pixmap);
+    SetPicture(*m_Impl, id, pixmap);
 }
 
 void Window::SetItemBitmap(int id, const Bitmap& bitmap) {
-    As<QLabel>(*m_Impl, id).setPixmap(QPixmap::fromImage(bitmap.Pixels().image));
+    SetPicture(*m_Impl, id, QPixmap::fromImage(bitmap.Pixels().image));
 }
 
 void Window::SetFocusItem(int id) {
@@ -494,6 +542,34 @@ QWidget& ClientArea(const Window::Impl& impl) {
 }
 
 }  // namespace
+
+void Window::CreateItem(int id, res::ControlKind kind, unsigned style, Rect rect, const std::string& text) {
+    QWidget& top = Top(*m_Impl);
+    if (id <= 0) throw std::invalid_argument("no control can be made with id " + std::to_string(id));
+    if (auto it = m_Impl->controls.find(id); it != m_Impl->controls.end() && it->second.widget) {
+        throw std::invalid_argument("control " + std::to_string(id) + " exists already");
+    }
+    const QPoint at = top.mapFrom(&ClientArea(*m_Impl), QPoint(rect.left, rect.top));
+    QButtonGroup* group = nullptr;
+    AddControl(*this, {.id = id, .kind = kind, .style = style, .text = text},
+               {at.x(), at.y(), at.x() + rect.Width(), at.y() + rect.Height()}, group);
+    // What the window draws stays over its controls, the new one too.
+    if (m_Impl->paintLayer) m_Impl->paintLayer->raise();
+}
+
+void Window::DestroyItem(int id) {
+    ControlEntry& entry = Entry(*m_Impl, id);
+    QPointer<QWidget> widget = entry.widget;
+    WindowAccess::ForgetControl(entry);
+    m_Impl->controls.erase(id);
+    // The widget goes once Qt is back in its loop: the control may be the one whose notification
+    // is running. Until then it is hidden and tells the window nothing more.
+    widget->hide();
+    for (QObject* part : widget->findChildren<QObject*>()) part->removeEventFilter(m_Impl->filter);
+    widget->removeEventFilter(m_Impl->filter);
+    QObject::disconnect(widget, nullptr, m_Impl->filter, nullptr);
+    widget->deleteLater();
+}
 
 Rect Window::ItemRect(int id) const {
     QWidget* w = Entry(*m_Impl, id).widget;
@@ -597,11 +673,13 @@ void WindowAccess::Paint(Window& w) {
     impl.painting = false;
 }
 
+void WindowAccess::ForgetControl(ControlEntry& entry) {
+    if (entry.subclass) entry.subclass->m_Parent = nullptr;
+    if (entry.dropTarget) entry.dropTarget->m_Window = nullptr;
+}
+
 void WindowAccess::ForgetControls(Window& w) {
-    for (auto& [id, entry] : w.m_Impl->controls) {
-        if (entry.subclass) entry.subclass->m_Parent = nullptr;
-        if (entry.dropTarget) entry.dropTarget->m_Window = nullptr;
-    }
+    for (auto& [id, entry] : w.m_Impl->controls) ForgetControl(entry);
     w.m_Impl->controls.clear();
 }
 
@@ -631,38 +709,11 @@ void WindowAccess::Build(Window& w, const res::DialogTemplate& tmpl, QWidget* to
     impl.filter = filter;
     top->installEventFilter(filter);
     QButtonGroup* group = nullptr;
-    std::vector<QWidget*> frames;
     for (const res::ControlTemplate& c : tmpl.controls) {
         if (c.style & res::style::kGroup) group = nullptr;
-        QWidget* widget = MakeControl(c, top);
-        const Rect r = w.MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy});
-        // A drop-down list's template height is that of the dropped list; the field is one line.
-        const int height = c.kind == ControlKind::ComboDropList ? widget->sizeHint().height() : r.Height();
-        widget->setGeometry(r.left, r.top, r.Width(), height);
-        widget->setProperty(kIdProperty, c.id);
-        if (c.style & res::style::kHidden) widget->setVisible(false);
-        if (c.style & res::style::kDisabled) widget->setEnabled(false);
-        widget->installEventFilter(filter);
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
-            area->viewport()->installEventFilter(filter);
-        if (c.kind == ControlKind::GroupBox) frames.push_back(widget);
+        AddControl(w, c, w.MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy}), group);
         if (c.kind == ControlKind::DefPushButton && impl.defaultId == 0) impl.defaultId = c.id;
-
-        ControlEntry entry;
-        entry.widget = widget;
-        entry.kind = c.kind;
-        entry.style = c.style;
-        entry.text = c.text;
-        if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
-            if (!group) group = new QButtonGroup(top);
-            radio->setAutoExclusive(false);
-            group->addButton(radio);
-            entry.group = group;
-        }
-        ConnectNotifications(w, c.id, widget, filter);
-        if (c.id != -1) impl.controls.insert_or_assign(c.id, std::move(entry));
     }
-    for (QWidget* frame : frames) frame->lower();
     if (!impl.clientArea) impl.clientArea = top;
     impl.paintPending = true;
     impl.paint->ops.clear();

@@ -13,6 +13,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Message.h"
+#include "resources/DialogTemplate.h"
 
 namespace ui {
 
@@ -86,7 +87,17 @@ class Window {
     void SetItemFont(int id, const Font& font);
     // Colours a control (0: the window) paints with, before OnCtlColor has its say.
     void SetItemColors(int id, CtlColor colors);
-    // Shows an image file's bytes (BMP or PNG) in a picture control.
+    // Makes a control at run time, as a template would make it but placed at rect, in pixels of the
+    // client area (of a form view: its visible part, so the control lands where the form is
+    // scrolled to now and moves with it). It is shown unless its style says hidden, and reached by
+    // id like a template's control until DestroyItem or the end of the window. Throws
+    // std::invalid_argument for an id of 0 or below or one the window already has, and
+    // std::logic_error when the window does not exist.
+    void CreateItem(int id, res::ControlKind kind, unsigned style, Rect rect, const std::string& text = {});
+    // Ends control id, of a template or made at run time; its id is free again at once.
+    void DestroyItem(int id);
+    // Shows an image file's bytes (BMP or PNG) in a picture control, which takes the size of the
+    // picture (an empty picture leaves the size).
     void SetItemBitmap(int id, std::span<const unsigned char> imageFile);
     void SetItemBitmap(int id, const Bitmap& bitmap);
     void SetFocusItem(int id);

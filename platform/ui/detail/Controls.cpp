@@ -46,8 +46,9 @@ class LimitValidator : public QValidator {
 QWidget* MakeStatic(const res::ControlTemplate& c, QWidget* parent) {
     auto* label = new QLabel(StaticDisplayText(ToQ(c.text)), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(TextAlignment(c.style) | Qt::AlignTop);
-    label->setWordWrap(true);
+    const bool oneLine = (c.style & st::kCenterVertical) != 0;
+    label->setAlignment(TextAlignment(c.style) | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(!oneLine);
     if (c.style & st::kSunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     if (c.style & st::kBorder) label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;
@@ -134,6 +135,9 @@ QString StaticDisplayText(const QString& text) {
     QString shown;
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            continue;  // a line break "\r\n" shows as one
+        }
         if (text[i] != u'&') {
             shown += text[i];
         } else if (i + 1 < text.size() && text[i + 1] == u'&') {

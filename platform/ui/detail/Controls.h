@@ -13,7 +13,8 @@ namespace ui::detail {
 // A new widget for control c inside parent, its text and style applied; not yet placed.
 QWidget* MakeControl(const res::ControlTemplate& c, QWidget* parent);
 
-// Text of a static as shown: a single "&" (a mnemonic mark) is dropped, "&&" shows one "&".
+// Text of a static as shown: a single "&" (a mnemonic mark) is dropped, "&&" shows one "&", and
+// "\r\n" breaks the line.
 QString StaticDisplayText(const QString& text);
 
 // Edits of both forms.

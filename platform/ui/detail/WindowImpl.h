@@ -92,6 +92,8 @@ struct WindowAccess {
     static Window* WindowOf(const QWidget* widget);
     // Runs OnPaint of w, guarded, into its paint list.
     static void Paint(Window& w);
+    // The subclass and the drop target of a control that ends let go of it.
+    static void ForgetControl(ControlEntry& entry);
     // Forgets drop targets and subclasses of w's controls as the window ends.
     static void ForgetControls(Window& w);
     // Makes the window of view v inside frame; false when its template is missing.

@@ -69,6 +69,22 @@ TEST_F(FormViewTest, EmptyScrollSizesScrollNothing) {
     EXPECT_EQ(view->GetScrollPosition(), (ui::Point{7, 0}));
 }
 
+TEST_F(FormViewTest, ControlsMadeAtRunTimeScrollWithTheForm) {
+    constexpr int kBox = 3001;
+    view->OnHScroll(ui::ScrollCode::LineRight, 0);
+    const int scrolled = view->GetScrollPosition().x;
+    ASSERT_GT(scrolled, 0);
+    // Placed in client coordinates, where the form is scrolled to now.
+    view->CreateItem(kBox, res::ControlKind::Static, res::style::kBorder, {5, 30, 305, 50}, "Box");
+    EXPECT_EQ(view->ItemRect(kBox), (ui::Rect{5, 30, 305, 50}));
+    EXPECT_EQ(ui::detail::WindowAccess::Impl(*view).controls.at(kBox).widget->parentWidget(),
+              ui::detail::WindowAccess::Widget(*view))
+        << "the control lies in the form, with the template's";
+    view->OnHScroll(ui::ScrollCode::Left, 0);
+    EXPECT_EQ(view->ItemRect(kBox), (ui::Rect{5 + scrolled, 30, 305 + scrolled, 50}));
+    EXPECT_EQ(view->ItemRect(kCellA).left, view->MapDialogRect({2, 0, 0, 0}).left);
+}
+
 TEST_F(FormViewTest, FactoryGivesNothingForAViewWithoutTemplate) {
     EXPECT_EQ(frame->CreateView(ui::ViewClassOf<MissingView>()), nullptr);
     EXPECT_EQ(frame->GetActiveView(), nullptr);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <stdexcept>
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/detail/QtText.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
@@ -175,6 +178,128 @@ TEST(WindowColours, OnCtlColorDecidesAtEveryPaint) {
     dlg.green = false;
     label->grab();
     EXPECT_FALSE(label->autoFillBackground());
+}
+
+constexpr int kBox = 3001, kCaption = 2000;
+constexpr ui::Color kNearWhite = ui::RGB(250, 250, 250), kOrange = ui::RGB(255, 165, 0);
+
+// Makes its boxes at run time, colours the box by its selection and selects it on a click.
+class BoxDlg : public SinkDlg {
+  public:
+    BoxDlg() { UI_ROUTE(kBox, ui::Notify::Clicked, BoxDlg::OnBoxClicked); }
+    int boxClicks = 0;
+    bool selected = false, destroyOnClick = false;
+
+  protected:
+    void OnCtlColor(int id, ui::CtlType type, ui::CtlColor& colors) override {
+        if (id == kBox && type == ui::CtlType::Static) colors.back = selected ? kOrange : kNearWhite;
+    }
+
+  private:
+    void OnBoxClicked() {
+        ++boxClicks;
+        selected = true;
+        if (destroyOnClick) DestroyItem(kBox);
+    }
+};
+
+class CreatedItemTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        t::Reset();
+        ASSERT_TRUE(t::Open(dlg));
+    }
+    QWidget* Widget(int id) { return ui::detail::WindowAccess::Impl(dlg).controls.at(id).widget; }
+    void CreateBox() {
+        using namespace res::style;
+        dlg.CreateItem(kBox, res::ControlKind::Static, kBorder | kCenter | kCenterVertical | kNotify,
+                       {10, 20, 310, 40});
+    }
+
+    BoxDlg dlg;
+};
+
+TEST_F(CreatedItemTest, StaticIsReachedByIdLikeATemplateControl) {
+    CreateBox();
+    ASSERT_TRUE(dlg.HasItem(kBox));
+    EXPECT_TRUE(dlg.IsItemShown(kBox)) << "made after the window was shown";
+    EXPECT_EQ(dlg.ItemRect(kBox), (ui::Rect{10, 20, 310, 40}));
+    EXPECT_EQ(dlg.ItemText(kBox), "");
+    dlg.SetItemText(kBox, "QLI     1A&&1B\r\n/");
+    EXPECT_EQ(dlg.ItemText(kBox), "QLI     1A&&1B\r\n/");
+    auto* label = qobject_cast<QLabel*>(Widget(kBox));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("QLI     1A&1B\n/"));
+    EXPECT_EQ(label->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    dlg.SetItemFont(kBox, {"Courier New", 9});
+    EXPECT_EQ(label->font().family(), ui::detail::ToQFont({"Courier New", 9}).family());
+    // What the window draws stays over the new control.
+    const QObjectList& stack = ui::detail::WindowAccess::Widget(dlg)->children();
+    EXPECT_EQ(stack.back(), ui::detail::WindowAccess::Impl(dlg).paintLayer.data());
+}
+
+TEST_F(CreatedItemTest, ColoursAndClicksGoThroughTheWindow) {
+    CreateBox();
+    dlg.SetItemColors(kBox, {.text = ui::RGB(0, 0, 255), .back = std::nullopt});
+    QWidget* label = Widget(kBox);
+    label->grab();
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(250, 250, 250));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    ASSERT_TRUE(t::Click(dlg, kBox));
+    EXPECT_EQ(dlg.boxClicks, 1);
+    label->grab();
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 165, 0));
+}
+
+TEST_F(CreatedItemTest, DestroyedControlIsGoneAndItsIdFree) {
+    CreateBox();
+    CountingCell cell;
+    dlg.SubclassDlgItem(kBox, cell);
+    QPointer<QWidget> widget = Widget(kBox);
+    dlg.DestroyItem(kBox);
+    EXPECT_FALSE(dlg.HasItem(kBox));
+    EXPECT_THROW(dlg.ItemText(kBox), std::out_of_range);
+    EXPECT_THROW(dlg.DestroyItem(kBox), std::out_of_range);
+    EXPECT_FALSE(cell.IsAttached());
+    EXPECT_FALSE(widget->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(widget.isNull());
+    CreateBox();
+    EXPECT_TRUE(dlg.HasItem(kBox));
+}
+
+TEST_F(CreatedItemTest, ControlCanEndInItsOwnClick) {
+    CreateBox();
+    dlg.destroyOnClick = true;
+    ASSERT_TRUE(t::Click(dlg, kBox));
+    EXPECT_EQ(dlg.boxClicks, 1);
+    EXPECT_FALSE(dlg.HasItem(kBox));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(CreatedItemTest, IdsInUseOrBelowOneAreRefused) {
+    CreateBox();
+    const int kRefused[] = {kBox, kStatic, 0, -1};
+    for (int id : kRefused) {
+        SCOPED_TRACE(id);
+        EXPECT_THROW(dlg.CreateItem(id, res::ControlKind::Static, 0, {0, 0, 10, 10}), std::invalid_argument);
+    }
+    EXPECT_EQ(dlg.ItemText(kStatic), "&Name && more") << "the template's control is untouched";
+}
+
+TEST_F(CreatedItemTest, BitmapStaticTakesTheSizeOfItsBitmap) {
+    dlg.CreateItem(kCaption, res::ControlKind::Picture, 0, {65, 10, 75, 20}, "ST");
+    EXPECT_EQ(dlg.ItemRect(kCaption), (ui::Rect{65, 10, 75, 20}));
+    dlg.SetItemBitmap(kCaption, ui::Bitmap({194, 19}, ui::RGB(255, 255, 255)));
+    EXPECT_EQ(dlg.ItemRect(kCaption), (ui::Rect{65, 10, 259, 29}));
+    dlg.SetItemBitmap(kCaption, ui::Bitmap());
+    EXPECT_EQ(dlg.ItemRect(kCaption), (ui::Rect{65, 10, 259, 29})) << "no picture, no new size";
+}
+
+TEST(CreatedItem, WindowMustExist) {
+    t::Reset();
+    BoxDlg dlg;
+    EXPECT_THROW(dlg.CreateItem(kBox, res::ControlKind::Static, 0, {0, 0, 10, 10}), std::logic_error);
 }
 
 TEST(Colours, ColorRefIsBlueFirst) {
