@@ -211,21 +211,24 @@ void CreatePhysicalUnitIds(CConstCtrl_Base& model, const ModelConstants& constan
                 const bool second = traits.secondCounterPath > 0 && unit.L_PathNo >= traits.secondCounterPath;
                 int& n = counters[second ? 1 : 0];
                 spotCode = 2;
-                const int partner = traits.physicalIds != PhysicalIds::Plain && model.IsQliUnit(unit)
-                                        ? PhysicalPartnerOf(model, i)
-                                        : -1;
+                // The visited unit is numbered before its partner is searched, so a half whose
+                // partner is missing keeps its new id when the numbering fails.
+                const bool pairs = traits.physicalIds != PhysicalIds::Plain && model.IsQliUnit(unit);
+                const bool twoIds = traits.physicalIds == PhysicalIds::PairTwoIds;
+                const int offset = pairs && twoIds && unit.QLI_ID == kQliHalfB ? 1 : 0;
+                unit.UnitID = CConstCtrl_Base::UnitIdText(n + offset);
+                const int partner = pairs ? PhysicalPartnerOf(model, i) : -1;
                 if (partner < 0) {
-                    unit.UnitID = CConstCtrl_Base::UnitIdText(n++);
+                    ++n;
                     continue;
                 }
                 spotCode = 3;
-                if (traits.physicalIds == PhysicalIds::PairOneId) {
-                    unit.UnitID = model.m_ConstData[partner].UnitID = CConstCtrl_Base::UnitIdText(n++);
+                if (!twoIds) {
+                    model.m_ConstData[partner].UnitID = unit.UnitID;
+                    ++n;
                     continue;
                 }
-                const bool visitedIsB = unit.QLI_ID == kQliHalfB;
-                model.m_ConstData[visitedIsB ? partner : i].UnitID = CConstCtrl_Base::UnitIdText(n);
-                model.m_ConstData[visitedIsB ? i : partner].UnitID = CConstCtrl_Base::UnitIdText(n + 1);
+                model.m_ConstData[partner].UnitID = CConstCtrl_Base::UnitIdText(n + 1 - offset);
                 n += 2;
             }
         }

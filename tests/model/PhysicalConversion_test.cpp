@@ -281,11 +281,15 @@ TEST(PhysicalConversion, HalfWithoutPartnerFailsTheNumbering) {
         {"Orn250HalfA",
          5,
          {"ORN250 P0,0", "QLE P0,1", "QLI.A P0,2", "QLA P0,3"},
-         {"ORN250 P0,0", "QLE P0,1 #00", "QLI.A P0,2", "QLA P0,3"}},
+         {"ORN250 P0,0", "QLE P0,1 #00", "QLI.A P0,2 #01", "QLA P0,3"}},
         {"OrnQxHalfB",
          4,
          {"ORN_QX P0,0", "QLE P0,1", "QLI.B P0,2"},
-         {"ORN_QX P0,0", "QLE P0,1 #00", "QLI.B P0,2"}},
+         {"ORN_QX P0,0", "QLE P0,1 #00", "QLI.B P0,2 #02"}},
+        {"OrnQxQl72HalfAWithOldId",
+         6,
+         {"ORN_QX P0,0", "QLE P0,1 #05", "QLI.A P0,2 #09", "QLA P0,3 #07"},
+         {"ORN_QX P0,0", "QLE P0,1 #00", "QLI.A P0,2 #01", "QLA P0,3 #07"}},
     };
     const UnitText t(StandardSettings());
     for (const Case& c : kCases) {
