@@ -278,12 +278,12 @@ int CheckDriveNum(const ModelConstants& row, int driveSize, const count_rules::B
                     {UnitKind::Qle, counts.qle},
                     {UnitKind::Qli, counts.qli},
                     {UnitKind::Qly, counts.qly}};
-    int sum = 0;
+    long long sum = 0;
     for (const auto& [kind, count] : products) {
         const int slots = SlotsOf(kind, rule.counted, driveSize);
         if (slots < 0) continue;
-        // A QLI box is two halves.
-        const int product = std::max(count, 0) * slots * (kind == UnitKind::Qli ? 2 : 1);
+        // A QLI box is two halves; a huge count must not wrap below the limit.
+        const long long product = 1LL * std::max(count, 0) * slots * (kind == UnitKind::Qli ? 2 : 1);
         if (product > rule.limit) return rc::kArraySlotsOver;
         sum += product;
     }

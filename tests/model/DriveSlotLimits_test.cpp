@@ -290,6 +290,8 @@ TEST(CheckDriveNum, DriveSlotsOfBoxCounts) {
         {"OrnQxSumAtLimit", kOrnQx, {24, 48, 0, 0, 0, 0}, rc::kOk},
         {"OrnQxSumOver", kOrnQx, {24, 48, 0, 0, 1, 0}, rc::kArraySlotsOver},
         {"OrnQxNegativeCountDoesNotLowerTheSum", kOrnQx, {25, 48, 0, 0, -10, 0}, rc::kArraySlotsOver},
+        {"OrnQxHugeCountDoesNotWrap", kOrnQx, {89478486, 0, 0, 0, 0, 0}, rc::kArraySlotsOver},
+        {"Orn230HugeQliCountDoesNotWrap", kOrn230, {1, 0, 44739243, 0, 0, 0}, rc::kArraySlotsOver},
         {"OrnQxQloAndQl72NotUsed", kOrnQx, {48, 0, 0, 99, 0, 99}, rc::kOk},
         {"OrnQx72NoSumTest", kOrnQx72, {48, 96, 24, 0, 96, 0}, rc::kOk},
         {"OrnQx72NoQl72Test", kOrnQx72, {0, 0, 0, 0, 0, 99}, rc::kOk},
