@@ -14,6 +14,7 @@ namespace {
 using model_test::Boxes;
 using model_test::ChainCase;
 using model_test::ChainModel;
+using model_test::InFillOrder;
 using model_test::Join;
 using Texts = std::vector<std::string>;
 
@@ -24,6 +25,13 @@ const std::string kQX = "ORN_QX L-2,-2 P0,0";
 const std::string kR280 = "OKT_R280 L-2,-2 P0,0";
 const std::string kR240 = "OKT_R240 L-2,-2 P0,0";
 const std::string kR210 = "OKT_R210 L0,0 P0,0";
+
+// n QLI boxes as "A" and "B" halves in fill order.
+Texts Pairs(int n) {
+    Texts halves;
+    for (int i = 0; i < n; ++i) halves.insert(halves.end(), {"QLI.A", "QLI.B"});
+    return halves;
+}
 
 const ChainCase kCases[] = {
     // ORN250 (code 5), four paths, the controller box outside the grid.
@@ -72,6 +80,10 @@ const ChainCase kCases[] = {
     {"SQloFollowersNotTestedOutside360Hdd", 2, {kS, "QLO L0,1", "QLE L0,2", "QLE L0,3", "QLE L0,4"}, 52},
     {"SLoneHalfPasses", 2, {kS, "QLI.a L0,1"}, 0},
     {"SFirstHalfBeforeOtherBox", 2, {kS, "QLI.A L0,1", "QLE L1,1"}, 99},
+    {"SFourPairsAndBoxReachTheSlotLimit", 2, Join({{kS}, InFillOrder(2, 2, Join({Pairs(4), {"QLA"}}))}), 0},
+    {"SControllerDrivesCountInTheSlotTotal", 2,
+     Join({{kS}, InFillOrder(2, 2, Join({Pairs(4), {"QLA", "QLE"}}))}), 5},
+    {"SFivePairsBesideTheControllerAlonePass", 2, Join({{kS}, InFillOrder(2, 2, Pairs(5))}), 0},
     {"SSecondBoxFindsNoRack", 2, {kS, "QLE L0,1"}, 18, {2}},
     {"SSecondBoxStartsNextRack", 2, {kS, "QLE L0,1"}, 0, {2, 2}},
     // ORN210 (code 0), one path, the controller box at row 0.
@@ -191,6 +203,25 @@ TEST(LogicalRuleChain, ChainStoppedBeforeTheBlueStepLeavesTheMark) {
     EXPECT_EQ(model->Check_Logical_Data(), 54);
     EXPECT_EQ(model->m_Exist_QLI_a, 1);
     EXPECT_EQ(model->m_BlueMark_Logi, 4014);
+}
+
+TEST(LogicalRuleChain, BlueMarkIsSetBeforeThePathRulesFail) {
+    struct Case {
+        const char* name;
+        int code;
+        Texts units;
+        int mark;
+    };
+    const Case kUnbalanced[] = {
+        {"Mh", 5, {kMH, "QLI.a L1,0"}, 4002},
+        {"S", 2, {kS, "QLI.a L1,1"}, 4003},
+    };
+    for (const Case& c : kUnbalanced) {
+        SCOPED_TRACE(c.name);
+        const auto model = ChainModel({c.name, c.code, c.units, 0});
+        EXPECT_EQ(model->Check_Logical_Data(), 8);
+        EXPECT_EQ(model->m_BlueMark_Logi, c.mark);
+    }
 }
 
 TEST(LogicalRuleChain, ModelsWithoutTheLoneHalfFlagLeaveItAlone) {

@@ -74,6 +74,8 @@ const ChainCase kPhysical[] = {
     {"QxControllerAlone", 4, {"ORN_QX P0,0"}, 28},
     {"QxBoxCountBeforeDriveSlots", 4, Join({{"ORN_QX P0,0"}, Stack("QLE", 20, 0, 1), Stack("QLE", 29, 1, 0)}),
      1},
+    {"QxFortyEightQlaMakeTheSlotLimit", 4,
+     Join({{"ORN_QX P0,0"}, Stack("QLA", 18, 0, 1), Stack("QLA", 21, 1, 0), Stack("QLA", 9, 2, 0)}), 0},
     {"QxPairFitsNine", 4, Join({{"ORN_QX P0,0"}, Stack("QLI", 1, 0, 1)}), 0, {9}},
     {"QxPairOverEight", 4, Join({{"ORN_QX P0,0"}, Stack("QLI", 1, 0, 1)}), 18, {8}},
     {"Ql72BoxFitsNine", 6, {"ORN_QX P0,0", "QL72 P0,1"}, 0, {9}},
