@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "app/TraceLog.h"
@@ -105,6 +106,9 @@ TraceReader::TraceReader(const CIniSetting& settings, const core::LhaLibrary* lh
     : m_IniSetting(settings), m_Lha(lha), m_Work(work) {}
 
 int TraceReader::extractDumps(const std::string& path) {
+    // Only a plain file is a trace part: a folder cannot be read and a FIFO would block the open.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return trace_rc::kOpenFailed;
     core::File chosen = core::File::OpenRead(path);
     if (!chosen.IsOpen()) return trace_rc::kOpenFailed;
     if (int code = checkFileInfo(chosen); code != trace_rc::kOk) return code;
@@ -130,11 +134,13 @@ int TraceReader::checkFileInfo(const core::File& part) {
     std::array<char, 33> header{};
     if (part.ReadAt(36, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
     m_TraceVersion.assign(header.data() + 8, 8);
-    const std::string& v = m_TraceVersion;
+    // The version characters compare by their unsigned byte values.
+    std::array<unsigned char, 8> v{};
+    std::copy(m_TraceVersion.begin(), m_TraceVersion.end(), v.begin());
     if (v[1] != '9' || v[2] < '1') return trace_rc::kBadVersion;
     m_ONOFF_HDD = (v[2] >= '4' || (v[2] == '3' && v[3] >= '7')) ? 1 : 0;
     if (m_ONOFF_HDD == 1 && m_IniSetting.m_360HDD == "off") return trace_rc::kRefused;
-    m_ModelKind = ModelKindOf(v[7]);
+    m_ModelKind = ModelKindOf(static_cast<char>(v[7]));
     if (m_ModelKind == 0) return trace_rc::kBadVersion;
     const std::string* names[] = {&m_IniSetting.m_CTL1, &m_IniSetting.m_CTL2, &m_IniSetting.m_CTL3};
     if (*names[m_ModelKind - TraceInfo::kOrn210] == "off") return trace_rc::kRefused;

@@ -31,7 +31,9 @@ class TraceReader {
     int ModelKind() const { return m_ModelKind; }
     int ONOFF_HDD() const { return m_ONOFF_HDD; }
     // The old dump layout (BKRT in place of DI2O).
-    bool IsOldLayout() const { return m_TraceVersion.size() > 2 && m_TraceVersion[2] < '2'; }
+    bool IsOldLayout() const {
+        return m_TraceVersion.size() > 2 && static_cast<unsigned char>(m_TraceVersion[2]) < '2';
+    }
     // Names of the four dump files in the work folder, in tag order.
     const std::array<std::string, kDumpCount>& DumpFileName() const { return m_DumpFileName; }
 

@@ -94,6 +94,12 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string&
 
 Status ReplaceFile(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.back() == '/') return Status{EISDIR, path + ": not a file name"};
+    // A file that may not be written (no write permission at all, or none for this user) is
+    // refused, as opening it for writing would be, rather than renamed over.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+        return Status{EACCES, path + ": file is read-only"};
     std::string temp = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
     std::vector<char> pattern(temp.begin(), temp.end());
     pattern.push_back('\0');

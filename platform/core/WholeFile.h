@@ -18,6 +18,7 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string&
 // Writes bytes to a new temporary file in the folder of path, flushes it to disk and renames it
 // over path. On any failure the temporary file is removed and whatever stood at path stays as
 // it was. A replaced file keeps its permission bits; a new one gets the usual 0666 less umask.
+// An existing file that may not be written (read-only) is refused and left as it is.
 Status ReplaceFile(const std::string& path, std::string_view bytes);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "files/TraceImport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -182,6 +183,7 @@ TEST_F(TraceImportTest, SmallTracesGiveTheModelAndPathsOfTheirKind) {
         std::string version;
         std::string di2o;
         int model;
+        int hdd;
         std::vector<UnitRecord> units;
     };
     const Case kCases[] = {
@@ -189,16 +191,26 @@ TEST_F(TraceImportTest, SmallTracesGiveTheModelAndPathsOfTheirKind) {
          "V920000W",
          Di2o({{0, 0, 0}, {19, 1, 1}}),
          1,
+         0,
          {U("ORN210", "SER1", 0, 0), U("QLE", "B1", 0, 1)}},
-        {"Orn210BoxesStackOnPath0",
-         "V920000W",
+        {"Orn210BoxesStackOnPath0With360HddJustOff",
+         "V936000W",
          Di2o({{21, 0, 0}, {19, 1, 1}, {19, 2, 2}}),
          1,
+         0,
          {U("ORN210", "SER1", 0, 0), U("QLE", "B1", 0, 1), U("QLE", "B2", 0, 2)}},
+        {"VersionBytesCompareUnsigned",
+         "V9\xC5"
+         "0000W",
+         Di2o({{20, 0, 0}, {19, 1, 1}}),
+         0,
+         1,
+         {U("ORN210", "SER1", 0, 0), U("QLE", "B1", 0, 1)}},
         {"Orn230BoxesAlternateFromPath1",
          "V920000S",
          Di2o({{19, 1, 1}, {19, 2, 2}, {18, 3, 3}, {20, 0, 0}}),
          2,
+         0,
          {U("ORN230", "SER1", 1, 0), U("QLE", "B1", 1, 1), U("QLE", "B2", 0, 1), U("QLA", "B3", 1, 2)}},
     };
     for (const Case& c : kCases) {
@@ -209,6 +221,7 @@ TEST_F(TraceImportTest, SmallTracesGiveTheModelAndPathsOfTheirKind) {
         TraceImport import(m_Settings, m_Lha.get());
         ASSERT_EQ(Load(import, "T0.dat"), trace_rc::kOk);
         EXPECT_EQ(import.Get_Model(), c.model);
+        EXPECT_EQ(import.Get_ONOFF_HDD(), c.hdd);
         EXPECT_EQ(import.ConstData(), c.units);
     }
 }
@@ -238,6 +251,8 @@ TEST_F(TraceImportTest, BrokenTracesFailCleanlyWithTheirCodes) {
          [](CIniSetting& s) { s.m_360HDD = "off"; }},
         {"ModelOffInSettings", one(good), 6, [](CIniSetting& s) { s.m_CTL1 = "off"; }},
         {"MissingFile", [](TempDir&) {}, 5},
+        {"ChosenPartIsAFolder", [](TempDir& d) { std::filesystem::create_directory(d.File("T0.dat")); }, 5},
+        {"ChosenPartIsAFifo", [](TempDir& d) { ::mkfifo(d.File("T0.dat").c_str(), 0600); }, 5},
         {"PlainBlockTruncated", one(OnePart("V920000W", chkfBlock.substr(0, chkfBlock.size() - 1))), 5},
         {"PackedBlockTruncated",
          one(OnePart("V920000W", PackedBlock("CHKF", 1, 0, Chkf("S", 0)).substr(0, 60))), 7},

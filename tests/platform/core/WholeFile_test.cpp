@@ -65,7 +65,11 @@ TEST(ReplaceFile, FailureLeavesWhatStoodThereAndNoTemporaryFile) {
     EXPECT_EQ(ReadFile(old), "keep");
     EXPECT_FALSE(core::ReplaceFile(dir.File("missing/plan.csv"), "new").ok());
     EXPECT_FALSE(core::ReplaceFile(dir.Path() + "/", "new").ok());
-    EXPECT_EQ(EntryCount(dir.Path()), 1u);
+    const std::string readOnly = dir.Write("read-only.csv", "keep");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    EXPECT_FALSE(core::ReplaceFile(readOnly, "new").ok());
+    EXPECT_EQ(ReadFile(readOnly), "keep");
+    EXPECT_EQ(EntryCount(dir.Path()), 2u);
     EXPECT_EQ(EntryCount(dir.File("folder")), 1u);
 }
 
