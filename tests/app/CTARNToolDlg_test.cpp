@@ -72,6 +72,30 @@ TEST_F(MainDlgTest, OpensInTheChosenLanguageWithEveryOfferedModel) {
     EXPECT_TRUE(t::Messages().empty());
 }
 
+TEST_F(MainDlgTest, TemplateKeepsItsLayout) {
+    OpenIn(1);
+    struct Case {
+        int id;
+        ui::Rect dialogUnits;
+    };
+    const Case kCases[] = {
+        {1000, {40, 6, 145, 18}},         {1008, {11, 89, 173, 101}},
+        {kBoxCode, {39, 105, 144, 121}},  {kLoadLog, {7, 130, 57, 146}},
+        {ui::kIdOk, {67, 130, 117, 146}}, {ui::kIdCancel, {123, 130, 173, 146}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(dlg.ItemRect(c.id), dlg.MapDialogRect(c.dialogUnits));
+    }
+    // The list's height is that of its dropped list; its place and width are the template's.
+    const ui::Rect list = dlg.ItemRect(kModelList);
+    const ui::Rect listUnits = dlg.MapDialogRect({24, 22, 162, 102});
+    EXPECT_EQ(list.left, listUnits.left);
+    EXPECT_EQ(list.top, listUnits.top);
+    EXPECT_EQ(list.right, listUnits.right);
+    EXPECT_EQ(dlg.ClientRect(), dlg.MapDialogRect({0, 0, 187, 161}));
+}
+
 TEST_F(MainDlgTest, JapaneseCaptionsAndNames) {
     OpenIn(0);
     EXPECT_EQ(dlg.Get_Language(), 0);
