@@ -390,6 +390,7 @@ struct BaseCheckCase {
     Counts counts;
     int result;
     bool builds;  // the check has replaced the units by the layout of the counts
+    int hdd360 = 0;
 };
 
 const BaseCheckCase kBaseChecks[] = {
@@ -406,6 +407,10 @@ const BaseCheckCase kBaseChecks[] = {
     {"Orn210Builds", 1, {.qle = 2}, 0, true},
     {"Orn210TooMany", 0, {.qla = 5}, 2, false},
     {"Orn230Builds", 3, {.qla = 1, .qle = 2}, 0, true},
+    // The 3.5-inch controller counts as a QLE box: five QLI boxes and it pass the raised limit.
+    {"Orn230ThreePointFiveInchControllerCountsAsQle", 3, {.qli = 5}, 0, true},
+    {"Orn230ThreePointFiveInchOneQleTooMany", 3, {.qle = 1, .qli = 5}, 5, false},
+    {"Orn230In360HddModeSkipsTheDriveCount", 2, {.qle = 1, .qli = 5}, 0, true, 1},
     {"OrnQxPassesWithoutBuilding", 4, {.qla = 48}, 0, false},
     {"OrnQxWithQl72PassesWithoutBuilding", 6, {.ql72 = 20}, 0, false},
     {"OktR240PathOverIsReportedAsTotal", 11, {.qla = 8, .ql72 = 8}, 4, false},
@@ -420,6 +425,7 @@ TEST(LayoutBuild, BaseDataCheckOfEveryClass) {
     for (const BaseCheckCase& c : kBaseChecks) {
         SCOPED_TRACE(c.name);
         const auto model = NewConfiguration(c.code);
+        model->m_360HDD_Mode = c.hdd360;
         const Texts before = Describe(*model);
         EXPECT_EQ(CheckBase(*model, c.counts), c.result);
         if (!c.builds) {
@@ -428,6 +434,7 @@ TEST(LayoutBuild, BaseDataCheckOfEveryClass) {
         }
         const Texts built = Describe(*model);
         const auto fresh = NewConfiguration(c.code);
+        fresh->m_360HDD_Mode = c.hdd360;
         ASSERT_EQ(Create(*fresh, c.counts), 0);
         EXPECT_EQ(built, Describe(*fresh));
         // The editor builds again with the same counts; the result is the same.
