@@ -10,9 +10,7 @@ namespace {
 
 constexpr int kGapHeight = 2;  // an empty position below the top unit of a rack
 
-UnitKind KindAt(const CConstCtrl_Base& model, const Names& names, int index) {
-    return count_rules::KindOf(model.m_ConstData[index], names.settings, names.controller);
-}
+using slot_rules::KindAt;
 
 // The counter of a drive box kind (QLI boxes by their records until the caller halves them);
 // null for any other kind.

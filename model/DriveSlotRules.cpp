@@ -37,10 +37,6 @@ int MarkOf(const ModelConstants& row, int paths, const LogicalPos& pos) {
     return pos == LogicalPos{} ? 0 : CellId(row, paths, pos);
 }
 
-UnitKind KindAt(const CConstCtrl_Base& model, int index, const Names& names) {
-    return count_rules::KindOf(model.m_ConstData[index], names.settings, names.controller);
-}
-
 // The running count of one walk (the array, or one path).
 struct Tally {
     int limit;
@@ -163,7 +159,7 @@ int PathSum(const CConstCtrl_Base& model, const Names& names, KindSet counted, i
     for (int height = 0; height <= kTopRow; ++height) {
         const int i = model.Search_Logical_Data(path, height);
         if (i < 0) continue;
-        const UnitKind kind = KindAt(model, i, names);
+        const UnitKind kind = KindAt(model, names, i);
         const int slots = SlotsOf(kind, counted, model.m_Drive_Size);
         if (slots < 0) continue;
         sum += slots;
@@ -177,6 +173,10 @@ int SharedPaths(const CConstCtrl_Base& model) {
 }
 
 }  // namespace
+
+UnitKind KindAt(const CConstCtrl_Base& model, const Names& names, int index) {
+    return count_rules::KindOf(model.m_ConstData[index], names.settings, names.controller);
+}
 
 int SlotsOf(UnitKind kind, KindSet counted, int driveSize) {
     if ((counted & KindBit(kind)) == 0) return -1;
@@ -194,7 +194,7 @@ int ArraySlotWalk(CConstCtrl_Base& model, const ModelConstants& row, const Names
             for (int path = 0; path < paths; ++path) {
                 const int i = model.Search_Logical_Data(path, height);
                 if (i < 0) continue;
-                const Step step = Add(t, walk, KindAt(model, i, names), model.m_Drive_Size, false);
+                const Step step = Add(t, walk, KindAt(model, names, i), model.m_Drive_Size, false);
                 if (step == Step::Crossing) MarkArrayCrossing(model, row, t, {path, height}, paths);
                 if (step == Step::Fail || Broken(t))
                     return Fail(model, row, saved, 0, 0, walk.marksCell, paths, rc::kArraySlotsOver);
@@ -230,7 +230,7 @@ int PathSlotWalk(CConstCtrl_Base& model, const ModelConstants& row, const Names&
             for (height = 0; height <= kTopRow; ++height) {
                 const int i = model.Search_Logical_Data(path, height);
                 if (i < 0) continue;
-                const Step step = Add(t, walk, KindAt(model, i, names), model.m_Drive_Size, true);
+                const Step step = Add(t, walk, KindAt(model, names, i), model.m_Drive_Size, true);
                 if (step == Step::Crossing) {
                     model.m_OverLimit_Pos[path + 1] = {path, height};
                     model.m_OverLimitMark_Logi[path + 1] = CellId(row, paths, {path, height});
@@ -302,7 +302,8 @@ int CheckDriveNumForSave(const CConstCtrl_Base& model, const ModelConstants& row
         // same pair test as the rule chains, then the controller by the drive size.
         constexpr KindSet kCounted = KindBit(UnitKind::Qla) | KindBit(UnitKind::Qle) | KindBit(UnitKind::Qli);
         chain_steps::LogicalCounts counted;
-        if (int code = chain_steps::CountLogical(model, names, kCounted, counted); code != rc::kOk) return code;
+        if (int code = chain_steps::CountLogical(model, names, kCounted, counted); code != rc::kOk)
+            return code;
         count_rules::BoxCounts counts = counted.boxes;
         ++(SizeIndex(model.m_Drive_Size) == 0 ? counts.qla : counts.qle);
         return CheckDriveNum(row, model.m_Drive_Size, counts);

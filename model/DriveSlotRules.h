@@ -18,6 +18,9 @@ struct Names {
     const std::string& controller;
 };
 
+// The kind of the unit at index of the model's unit list.
+UnitKind KindAt(const CConstCtrl_Base& model, const Names& names, int index);
+
 // Drive slots of one unit of a kind (the controller box by the drive size); -1 for a kind
 // outside counted.
 int SlotsOf(UnitKind kind, KindSet counted, int driveSize);
