@@ -1,7 +1,7 @@
 #include "app/CTARNToolApp.h"
 
 #include "app/CTARNToolDlg.h"
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "platform/core/Folder.h"
 #include "platform/ui/MessageBox.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "platform/core/InstanceLock.h"
 
 class CTARNToolApp {

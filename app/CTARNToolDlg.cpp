@@ -1,9 +1,9 @@
 #include "app/CTARNToolDlg.h"
 
-#include "app/BoxCode.h"
+#include "settings/BoxCode.h"
 #include "app/CLanguageDlg.h"
 #include "app/ModelList.h"
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "editor/CConstitutionDlg.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"

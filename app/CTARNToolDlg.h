@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
 

@@ -1,6 +1,6 @@
 #include "app/ModelList.h"
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/BoxCode.h"
-#include "app/TraceLog.h"
+#include "settings/BoxCode.h"
+#include "platform/core/TraceLog.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorSetup.h"
 #include "editor/ResultMessage.h"

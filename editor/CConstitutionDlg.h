@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
 #include "resources/StringTable.h"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CIniSetting.h"
-#include "app/TraceLog.h"
+#include "settings/CIniSetting.h"
+#include "platform/core/TraceLog.h"
 #include "files/TraceFormat.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"

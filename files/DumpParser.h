@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "files/TraceInfo.h"
 #include "model/UnitRecord.h"
 #include "platform/core/File.h"

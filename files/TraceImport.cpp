@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "files/DumpParser.h"
 #include "files/TraceReader.h"
 #include "files/TraceResultCodes.h"

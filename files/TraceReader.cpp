@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "files/TraceInfo.h"
 #include "files/TraceResultCodes.h"
 #include "platform/core/Folder.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "platform/core/File.h"
 #include "platform/core/LhaLibrary.h"
 #include "platform/core/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ResultCodes.h"
 
 namespace count_rules {

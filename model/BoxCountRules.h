@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/LimitRows.h"
 #include "model/ModelConstants.h"

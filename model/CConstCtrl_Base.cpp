@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ModelConsistencyError.h"
 #include "model/ResultCodes.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 
 namespace cable_counts {
 namespace {

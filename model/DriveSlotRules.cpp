@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ChainSteps.h"
 #include "model/ResultCodes.h"
 

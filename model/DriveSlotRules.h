@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/BoxCountRules.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelConstants.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ResultCodes.h"
 
 namespace layout_build {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/LimitRows.h"
 
 // The drive box that the default layout of a new configuration puts above the controller box.

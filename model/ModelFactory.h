@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
 
 // Model codes 0..13; any other code makes the ORN QX class (code 4).

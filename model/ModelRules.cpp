@@ -1,6 +1,6 @@
 #include "model/ModelRules.h"
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 
 namespace model_rules {
 namespace {

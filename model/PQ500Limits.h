@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 
 struct PQ500Limits {
     std::string CIniSetting::*controllerName;

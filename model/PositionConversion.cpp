@@ -1,6 +1,6 @@
 #include "model/PositionConversion.h"
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ModelConsistencyError.h"
 #include "model/ResultCodes.h"
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "model/ResultCodes.h"
 
 namespace chain {

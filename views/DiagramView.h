@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 
 class CConstCtrl_Base;
 class CConstitutionDlg;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
 

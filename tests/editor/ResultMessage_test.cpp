@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
 
 namespace model_test {

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 
 namespace testing_support {
 

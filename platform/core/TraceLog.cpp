@@ -1,3 +1,3 @@
-#include "app/TraceLog.h"
+#include "platform/core/TraceLog.h"
 
 void TraceLog(std::string_view) {}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/BoxCode.h"
+#include "settings/BoxCode.h"
 
 namespace {
 

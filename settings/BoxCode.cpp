@@ -1,4 +1,4 @@
-#include "app/BoxCode.h"
+#include "settings/BoxCode.h"
 
 #include <algorithm>
 

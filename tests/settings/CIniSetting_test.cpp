@@ -1,4 +1,4 @@
-#include "app/CIniSetting.h"
+#include "settings/CIniSetting.h"
 
 #include <gtest/gtest.h>
 
