@@ -13,7 +13,9 @@
 #include "platform/ui/Font.h"
 
 class CConstCtrl_Base;
+class CFileOperation;
 class DiagramView;
+struct MarkFamily;
 
 class CConstitutionDlg : public ui::Dialog {
   public:
@@ -79,6 +81,8 @@ class CConstitutionDlg : public ui::Dialog {
     const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
     // The views the editor's commands work on (null: none).
     void AttachViews(DiagramView* logical, DiagramView* physical);
+    // Makes both views for the current model after a load.
+    virtual void MakeViews() {}
 
   private:
     void OnBnClickedEnd();
@@ -105,6 +109,13 @@ class CConstitutionDlg : public ui::Dialog {
     int ShowGeneration(int result);
     void MoveMarksToPhysicalView();
     void ReadRadios();
+    // Load and Save (editor/CConstitutionDlgFile.cpp).
+    void RouteFileCommands();
+    void OnBnClickedLoad();
+    void OnBnClickedSave();
+    int Excute_ConstChange(CFileOperation& file);
+    void ShowLoadedConfiguration();
+    void KeepViewMarks(const MarkFamily& family);
 
     void SetCaptions();
     void SetMountingNote();

@@ -35,6 +35,7 @@ int CarriedMarks(const MarkFamily& family, const DiagramView& view) {
 }  // namespace
 
 void CConstitutionDlg::RouteCommands() {
+    RouteFileCommands();
     UI_ROUTE(kReset, ui::Notify::Clicked, CConstitutionDlg::OnBnClickedClear);
     UI_ROUTE(kCreate, ui::Notify::Clicked, CConstitutionDlg::OnBnClickedCreate);
     UI_ROUTE(kEditLogicalButton, ui::Notify::Clicked, CConstitutionDlg::OnBnClicked_L_Edit);

@@ -6,106 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/editor/FakeView.h"
-#include "tests/support/TestSettings.h"
+#include "tests/editor/EditorFixture.h"
 
 namespace {
 
 namespace t = ui::test;
-
-constexpr int kReset = 1009, kCreate = 1010, kEditLogical = 1016, kEditPhysical = 1019, kCableFigure = 1020;
-constexpr int kUsable = 1023, kOver = 1024, kTotal = 1025;
-constexpr int kSingle = 1003, kDual = 1004, kHddOn = 1029, kHddOff = 1030, kTrzOff = 1032, kTrzOn = 1033;
-constexpr int kEnglish = 1024;
-constexpr int kClearPhysicalQuestion = 6501 + kEnglish, kClearLogicalQuestion = 6502 + kEnglish,
-              kResetQuestion = 6503 + kEnglish;
-
-int MessageOf(int code) {
-    return 6600 + code + kEnglish;
-}
-
-class TestEditor : public CConstitutionDlg {
-  public:
-    using CConstitutionDlg::AttachViews;
-};
-
-// The marks and colour setters the view family of a model code has.
-FakeView::Traits ViewTraits(int code, bool logical) {
-    switch (code) {
-        case 0:
-        case 1:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-            return {logical, 2, false, logical && code <= 1};
-        case 2:
-        case 3:
-            return {logical, 3, true, logical};
-        case 4:
-        case 6:
-            return {logical, 5, false, logical};
-        case 5:
-            return {logical, 5, true, logical};
-        case 11:
-        case 12:
-            return {logical, 3, false, false};
-        default:
-            return {logical, 0, false, false};
-    }
-}
-
-// An open English editor of a new configuration with both views.
-struct Editor {
-    TestEditor dlg;
-    std::unique_ptr<FakeView> logi;
-    std::unique_ptr<FakeView> physi;
-
-    explicit Editor(int code, bool withViews = true) {
-        t::Reset();
-        dlg.Set_Model(code);
-        dlg.Set_Language(1);
-        dlg.Set_BaseUnit_SN("SN1");
-        dlg.m_IniSetting = testing_support::TestSettings();
-        dlg.m_IniSetting.SelectLanguage(1);
-        EXPECT_EQ(dlg.Initialize(0), 0);
-        EXPECT_TRUE(t::Open(dlg));
-        if (!withViews) return;
-        logi = MakeView(code, true);
-        physi = MakeView(code, false);
-        dlg.AttachViews(logi.get(), physi.get());
-        logi->SetLogiWindowText();
-        physi->SetPhysiWindowText();
-        physi->Init_RackUnitSize();
-        logi->calls.clear();
-        physi->calls.clear();
-    }
-
-    std::unique_ptr<FakeView> MakeView(int code, bool logical) {
-        auto view = std::make_unique<FakeView>(ViewTraits(code, logical));
-        view->m_Model = code;
-        view->m_Language = 1;
-        view->m_cls_ConstCtrl = dlg.Model();
-        view->m_IniSetting = dlg.m_IniSetting;
-        return view;
-    }
-
-    CConstCtrl_Base& model() { return *dlg.Model(); }
-    // Clicks a button whose question is answered with answer.
-    void Confirm(int button, int answer = ui::kIdOk) {
-        t::AnswerNextMessageBox(answer);
-        t::Click(dlg, button);
-    }
-};
-
-std::vector<int> MessageIds() {
-    std::vector<int> ids;
-    for (const ui::MessageBoxRequest& m : t::Messages()) ids.push_back(m.id);
-    return ids;
-}
+using namespace editor_test;
 
 bool NoPhysicalPositions(const CConstCtrl_Base& model) {
     for (const UnitRecord& u : model.m_ConstData)
@@ -131,25 +39,25 @@ TEST(EditorCommands, CreateFromEveryEditModeOnEveryModel) {
         t::Click(e.dlg, kCreate);
         EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
         EXPECT_EQ(e.model().m_ConstData, layout);
-        EXPECT_EQ(e.logi->LastCall("text").empty(), code == 13);
+        EXPECT_EQ(e.Logi()->LastCall("text").empty(), code == 13);
 
         e.Confirm(kEditLogical);
         EXPECT_EQ(e.dlg.Get_Edit_Mode(), 1);
         EXPECT_TRUE(NoPhysicalPositions(e.model()));
-        EXPECT_TRUE(e.physi->cells.empty());
+        EXPECT_TRUE(e.Physi()->cells.empty());
         t::Click(e.dlg, kCreate);
         EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
         EXPECT_EQ(e.model().m_ConstData, layout);
-        EXPECT_FALSE(e.physi->cells.empty());
+        EXPECT_FALSE(e.Physi()->cells.empty());
 
         e.Confirm(kEditPhysical);
         EXPECT_EQ(e.dlg.Get_Edit_Mode(), 2);
         EXPECT_TRUE(NoLogicalPositions(e.model()));
-        EXPECT_TRUE(e.logi->cells.empty());
+        EXPECT_TRUE(e.Logi()->cells.empty());
         t::Click(e.dlg, kCreate);
         EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
         EXPECT_EQ(e.model().m_ConstData, layout);
-        EXPECT_FALSE(e.logi->cells.empty());
+        EXPECT_FALSE(e.Logi()->cells.empty());
 
         EXPECT_EQ(MessageIds(), (std::vector<int>{kClearPhysicalQuestion, kClearLogicalQuestion}));
     }
@@ -163,13 +71,14 @@ TEST(EditorCommands, EditAsksOnlyWhenItSwitchesAndCancelChangesNothing) {
     EXPECT_EQ(MessageIds(), (std::vector<int>{kClearLogicalQuestion, kClearPhysicalQuestion}));
     EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
     EXPECT_EQ(e.model().m_ConstData, layout);
-    EXPECT_TRUE(e.logi->calls.empty());
-    EXPECT_TRUE(e.physi->calls.empty());
+    EXPECT_TRUE(e.Logi()->calls.empty());
+    EXPECT_TRUE(e.Physi()->calls.empty());
 
     e.Confirm(kEditLogical);
     // Logical Edit from none keeps the logical diagram whole and clears the physical view.
-    EXPECT_EQ(e.logi->calls, (std::vector<std::string>{"select 0,0,0", "over 0,0,0,0", "blue 0"}));
-    EXPECT_EQ(e.physi->calls, (std::vector<std::string>{"clear", "select 0,0,0", "over 0,0,0,0", "blue 0"}));
+    EXPECT_EQ(e.Logi()->calls, (std::vector<std::string>{"select 0,0,0", "over 0,0,0,0", "blue 0"}));
+    EXPECT_EQ(e.Physi()->calls,
+              (std::vector<std::string>{"clear", "select 0,0,0", "over 0,0,0,0", "blue 0"}));
     EXPECT_EQ(e.model().m_ConstData.size(), layout.size());
     t::Click(e.dlg, kEditLogical);
     EXPECT_EQ(t::Messages().size(), 3u);
@@ -239,14 +148,14 @@ TEST(EditorCommands, RackSizesAreTakenRackByRackUntilOneIsRefused) {
         SCOPED_TRACE(c.name);
         Editor e(0);
         ASSERT_EQ(e.model().GetRackNum(), 2);
-        e.physi->rackTexts = c.typed;
+        e.Physi()->rackTexts = c.typed;
         t::Click(e.dlg, kCreate);
         EXPECT_EQ(MessageIds(), c.message == 0 ? std::vector<int>{} : std::vector<int>{c.message});
         EXPECT_EQ(e.model().GetRackUnitSize(0), c.sizes[0]);
         EXPECT_EQ(e.model().GetRackUnitSize(1), c.sizes[1]);
-        EXPECT_EQ(e.physi->rackTexts, c.shown);
+        EXPECT_EQ(e.Physi()->rackTexts, c.shown);
         // A refused size stops the command before any rule runs.
-        EXPECT_EQ(e.logi->LastCall("text").empty(), c.message != 0);
+        EXPECT_EQ(e.Logi()->LastCall("text").empty(), c.message != 0);
     }
 }
 
@@ -292,7 +201,7 @@ TEST(EditorCommands, ResetReturnsToTheCreatedConfigurationWithItsModes) {
     EXPECT_EQ(e.model().m_360HDD_Mode, 1);
     EXPECT_EQ(e.dlg.CheckedRadioButton(kHddOn, kHddOff), kHddOn);
 
-    e.physi->calls.clear();
+    e.Physi()->calls.clear();
     e.Confirm(kReset);
     EXPECT_EQ(MessageIds(), (std::vector<int>{kClearPhysicalQuestion, kResetQuestion, kResetQuestion}));
     EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
@@ -302,10 +211,10 @@ TEST(EditorCommands, ResetReturnsToTheCreatedConfigurationWithItsModes) {
     EXPECT_EQ(e.model().Get_ONOFF_HDD(), 0);
     EXPECT_EQ(e.dlg.CheckedRadioButton(kHddOn, kHddOff), kHddOff);
     EXPECT_EQ(e.dlg.CheckedRadioButton(kSingle, kDual), kDual);
-    EXPECT_EQ(e.physi->calls.front(), "text");
-    EXPECT_EQ(e.physi->calls[1], "init racks");
-    EXPECT_EQ(e.physi->rackTexts[1], "42");
-    EXPECT_FALSE(e.physi->cells.empty());
+    EXPECT_EQ(e.Physi()->calls.front(), "text");
+    EXPECT_EQ(e.Physi()->calls[1], "init racks");
+    EXPECT_EQ(e.Physi()->rackTexts[1], "42");
+    EXPECT_FALSE(e.Physi()->cells.empty());
     EXPECT_TRUE(e.dlg.IsItemEnabled(kCreate));
 }
 
@@ -315,17 +224,17 @@ TEST(EditorCommands, CountersAfterCreateComeFromTheDriveChecks) {
     EXPECT_EQ(e.dlg.ItemText(kUsable), "24");
     EXPECT_EQ(e.dlg.ItemText(kOver), "0");
     EXPECT_EQ(e.dlg.ItemText(kTotal), "24");
-    EXPECT_EQ(e.logi->LastCall("path slots"), "path slots");
+    EXPECT_EQ(e.Logi()->LastCall("path slots"), "path slots");
 }
 
 TEST(EditorCommands, AModelCodeOutsideTheTableMakesCreateAndCableFigureDoNothing) {
     Editor e(14);
     const std::vector<UnitRecord> layout = e.model().m_ConstData;
-    e.physi->rackTexts = {"99"};
+    e.Physi()->rackTexts = {"99"};
     t::Click(e.dlg, kCreate);
     t::Click(e.dlg, kCableFigure);
     EXPECT_TRUE(t::Messages().empty());
-    EXPECT_TRUE(e.logi->calls.empty());
+    EXPECT_TRUE(e.Logi()->calls.empty());
     EXPECT_EQ(e.model().m_ConstData, layout);
 }
 
