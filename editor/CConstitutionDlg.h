@@ -8,16 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
+#include "platform/ui/ControlHandle.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "settings/CIniSetting.h"
+#include "views/DiagramEditor.h"
 
 class CConstCtrl_Base;
 class CFileOperation;
 class DiagramView;
 struct MarkFamily;
 
-class CConstitutionDlg : public ui::Dialog {
+class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
   public:
     explicit CConstitutionDlg(ui::Window* parent = nullptr);
     ~CConstitutionDlg() override;
@@ -35,9 +37,14 @@ class CConstitutionDlg : public ui::Dialog {
     int Initialize(int fileInput);
 
     // A click on a cell of the other diagram makes it the active one (1 logical, 2 physical).
-    void Set_Edit_Mode(int editMode);
-    // Paints the selected cells gold in both views and repaints their over-limit and blue marks.
-    void SetSelectColor(int selectID, int dropID);
+    void Set_Edit_Mode(int editMode) override;
+    // The cell colours of both views: the selection (selectID, and dropID, the target of an
+    // accepted move; 0 none) and the marks each view holds, through the setters the view has.
+    void SetSelectColor(int selectID, int dropID) override;
+    DiagramView* LogiView() const override { return m_cls_LogiView; }
+    DiagramView* PhysiView() const override { return m_cls_PhysiView; }
+    int RunSelectDrive(CConstCtrl_Base& model, const CIniSetting& settings, int language,
+                       const SelectDriveRequest& request) override;
     // Both views rewrite every cell from the model.
     void WindowTextAll();
     // Empties the logical (non-zero) or the physical (0) diagram in the model and its view, and
@@ -56,7 +63,7 @@ class CConstitutionDlg : public ui::Dialog {
     CConstCtrl_Base* Model() const { return m_cls_ConstCtrl.get(); }
     int Get_Model() const { return m_Model; }
     int Get_Language() const { return m_Language; }
-    int Get_Edit_Mode() const { return m_Edit_Mode; }
+    int Get_Edit_Mode() const override { return m_Edit_Mode; }
     const std::string& Get_BaseUnit_SN() const { return m_BaseUnit_SN; }
 
     // The editor's own copy of the settings, with the language's block selected.
@@ -125,6 +132,8 @@ class CConstitutionDlg : public ui::Dialog {
     void ShowRadioValues();
     void FollowEditMode();
 
+    // The Create button as the model holds it; declared before the model, which points to it.
+    ui::ControlHandle m_CreateButton;
     std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
     std::array<int, 5> m_Save_OverLimitID_Logi{};
     std::array<int, 5> m_Save_OverLimitID_Physi{};
@@ -134,6 +143,13 @@ class CConstitutionDlg : public ui::Dialog {
     int m_Save_BlueID_Physi = 0;
     int m_Save_BlueMark_Logi = 0;
     int m_Save_BlueMark_Physi = 0;
+    // The selected cells, and the marks as last handed to each view's colour setters.
+    int m_SelectID1 = 0;
+    int m_SelectID2 = 0;
+    std::array<int, 5> m_Disp_OverLimitMark_Logi{};
+    std::array<int, 5> m_Disp_OverLimitMark_Physi{};
+    int m_Disp_BlueMark_Logi = 0;
+    int m_Disp_BlueMark_Physi = 0;
     int m_Model = 0;
     int m_Language = 0;
     std::string m_TraceFilePath;
@@ -141,12 +157,6 @@ class CConstitutionDlg : public ui::Dialog {
     // The diagram views over the host statics 1012 and 1015; not owned, none until made.
     DiagramView* m_cls_LogiView = nullptr;
     DiagramView* m_cls_PhysiView = nullptr;
-    int m_SelectID1 = 0;
-    int m_SelectID2 = 0;
-    std::array<int, 5> m_Disp_OverLimitMark_Logi{};
-    std::array<int, 5> m_Disp_OverLimitMark_Physi{};
-    int m_Disp_BlueMark_Logi = 0;
-    int m_Disp_BlueMark_Physi = 0;
     int m_Radio_SD_Control = 0;
     int m_Radio_ONOFF_HDD = 0;
     int m_Radio_ONOFF_TRZ = 0;

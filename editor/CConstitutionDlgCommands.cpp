@@ -6,6 +6,7 @@
 #include "editor/CreateSteps.h"
 #include "editor/EditorMessages.h"
 #include "model/CConstCtrl_Base.h"
+#include "views/DiagramSwitch.h"
 #include "views/DiagramView.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr int kTrzOff = 1032, kTrzOn = 1033;
 
 constexpr int kEditNone = 0, kEditLogical = 1, kEditPhysical = 2;
 
-constexpr int kClearPhysicalQuestion = 6501;
-constexpr int kClearLogicalQuestion = 6502;
 constexpr int kResetQuestion = 6503;
 constexpr int kSystemError = 99;
 
@@ -60,23 +59,10 @@ void CConstitutionDlg::OnBnClicked_P_Edit() {
 // Makes the diagram of editMode the edited one after the question, and clears the other.
 void CConstitutionDlg::SwitchEditedDiagram(int editMode) {
     if (m_Edit_Mode == editMode) return;
-    const bool toLogical = editMode == kEditLogical;
-    if (!AskQuestion(toLogical ? kClearPhysicalQuestion : kClearLogicalQuestion, m_Language)) return;
-    CConstCtrl_Base& model = *m_cls_ConstCtrl;
-    model.m_Exist_QLI_a = 0;
-    model.Check_Logical_Data_QLI_a();
-    EnableItem(kCreate, true);
-    // The physical diagram goes: a controller outside the logical grid returns to its spot.
-    if (toLogical && m_Edit_Mode == kEditPhysical && ControllerOutsideGrid(m_Model)) {
-        model.m_CTL_Only = 1;
-        const int result = model.Create_Logical_Data();
-        model.m_CTL_Only = 0;
-        if (result != 0) ErrorMassage(result);
-    }
-    ZeroModelMarks(model);
-    WindowTextClearAll(toLogical ? 0 : 1);
-    m_Edit_Mode = editMode;
-    SetSelectColor(0, 0);
+    int controllerResult = 0;
+    if (!::SwitchEditedDiagram(*this, *m_cls_ConstCtrl, m_Model, m_Language, editMode, controllerResult))
+        return;
+    if (controllerResult != 0) ErrorMassage(controllerResult);
     Invalidate();
 }
 

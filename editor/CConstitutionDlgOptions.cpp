@@ -17,10 +17,9 @@ constexpr int kCodeRackTooLarge = 26;
 constexpr int kCodeRackTooSmall = 27;
 constexpr int kRackSizeOverMaximum = 1;
 
-// Racks whose size edit the physical view shows: the first ones of the model, up to ten.
-constexpr int kShownRacks = 10;
+// Racks whose size edit the physical view shows: the first ones of the model, one per column.
 int ShownRacks(const DiagramView* view) {
-    return view && view->HasRackSizes() ? kShownRacks : 0;
+    return view && view->HasRackSizes() ? view->Grid().Columns() : 0;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "files/CFileOperation.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
+#include "views/DiagramClear.h"
 #include "settings/CIniSetting.h"
 
 namespace {

@@ -58,15 +58,6 @@ void ZeroSlotCounters(CConstCtrl_Base& model) {
     model.m_Path_Slot = {};
 }
 
-void ZeroModelMarks(CConstCtrl_Base& model) {
-    model.m_OverLimitMark_Logi = {};
-    model.m_OverLimitMark_Physi = {};
-    model.m_BlueMark_Logi = 0;
-    model.m_BlueMark_Physi = 0;
-    model.m_Blue_Pos = {};
-    model.m_OverLimit_Pos = {};
-}
-
 MarkFamily MarkFamilyOf(int modelCode) {
     switch (modelCode) {
         case 0:
@@ -81,19 +72,5 @@ MarkFamily MarkFamilyOf(int modelCode) {
             return {5, false};
         default:
             return {};
-    }
-}
-
-bool ControllerOutsideGrid(int modelCode) {
-    switch (modelCode) {
-        case 4:
-        case 5:
-        case 6:
-        case 11:
-        case 12:
-        case 13:
-            return true;
-        default:
-            return false;
     }
 }

@@ -29,8 +29,6 @@ int CheckBothDiagrams(CConstCtrl_Base& model);
 int RestoreSnapshot(CConstCtrl_Base& model);
 // Every drive slot counter of the model to 0.
 void ZeroSlotCounters(CConstCtrl_Base& model);
-// Every over-limit and blue mark and position the model keeps, to 0.
-void ZeroModelMarks(CConstCtrl_Base& model);
 
 // The model families whose over-limit and blue marks the commands carry between the diagrams
 // (codes 0 to 3, 5 and 6): how many over-limit marks they hand over and whether a blue mark
@@ -41,6 +39,3 @@ struct MarkFamily {
     bool carries() const { return overLimitMarks > 0; }
 };
 MarkFamily MarkFamilyOf(int modelCode);
-
-// Whether the model keeps its controller outside the logical grid (codes 4, 5, 6, 11, 12, 13).
-bool ControllerOutsideGrid(int modelCode);

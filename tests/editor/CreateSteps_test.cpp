@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/CConstCtrl_Base.h"
+#include "views/DiagramClear.h"
 
 namespace {
 

@@ -36,6 +36,9 @@ class FakeView : public DiagramView {
     bool HasOverLimitColor() const override { return m_Traits.marks == kMaxMarks; }
     bool HasPathSlotDisp() const override { return m_Traits.pathSlots; }
     bool HasRackSizes() const override { return !m_Traits.logical; }
+    CellGrid Grid() const override {
+        return m_Traits.logical ? CellGrid::Logical(CellGrid::Kind::FourPath) : CellGrid::Physical(10, 21);
+    }
 
     void OnInitialUpdate() override {}
     void SetLogiWindowText() override { Rewrite(); }
