@@ -109,6 +109,7 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     void OnBnClickedClear();
     void OnBnClickedCreate();
     void OnBnClickedWiring();
+    void RunCableFigure();
     void SwitchEditedDiagram(int editMode);
     int Generate();
     int Create_Logical();

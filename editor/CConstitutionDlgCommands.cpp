@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "cable/CWiringDlg.h"
 #include "editor/CConstitutionDlg.h"
 #include "editor/CreateSteps.h"
 #include "editor/EditorMessages.h"
 #include "model/CConstCtrl_Base.h"
+#include "platform/ui/Ids.h"
 #include "views/DiagramSwitch.h"
 #include "views/DiagramView.h"
 
@@ -21,6 +23,7 @@ constexpr int kEditNone = 0, kEditLogical = 1, kEditPhysical = 2;
 
 constexpr int kResetQuestion = 6503;
 constexpr int kSystemError = 99;
+constexpr int kEightPathModel = 13;
 
 bool KnownModelCode(int modelCode) {
     return modelCode >= 0 && modelCode <= 13;
@@ -143,6 +146,19 @@ void CConstitutionDlg::OnBnClickedWiring() {
     Get_Array_Slot_Disp();
     MoveMarksToPhysicalView();
     SetSelectColor(0, 0);
+    RunCableFigure();
+}
+
+// The cable figure dialog of the model; the eight-path model's dialog is not part of the program
+// yet, so its command ends after the checks.
+void CConstitutionDlg::RunCableFigure() {
+    if (m_Model == kEightPathModel) return;
+    CWiringDlg dialog;
+    dialog.Set_Language(m_Language);
+    dialog.Set_Model(m_Model);
+    dialog.m_cls_ConstCtrl = m_cls_ConstCtrl.get();
+    dialog.m_IniSetting = m_IniSetting;
+    if (dialog.DoModal() == ui::kModalFailed) ErrorMassage(kSystemError);
 }
 
 // Generates the other diagram from the edited one, or only checks; 0, or the code shown.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cable/CWiringDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
 #include "tests/editor/EditorFixture.h"
@@ -181,6 +182,7 @@ TEST(EditorCommands, OptionRadiosGoIntoTheModelWhenCreateReadsThem) {
     t::Click(orn210.dlg, kSingle);
     t::Click(orn210.dlg, kCreate);
     EXPECT_EQ(orn210.model().Get_SD_Control(), 1);
+    t::AnswerNextDialog([](ui::Dialog& d) { d.EndDialog(ui::kIdCancel); });
     t::Click(orn210.dlg, kCableFigure);
     EXPECT_EQ(orn210.model().Get_SD_Control(), 0);
     EXPECT_EQ(orn210.dlg.CheckedRadioButton(kSingle, kDual), kSingle);
@@ -250,9 +252,24 @@ TEST(EditorCommands, CableFigureGeneratesLikeCreateAndEndsWithNoDiagramEdited) {
     Editor created(11);
     const std::vector<UnitRecord> layout = created.model().m_ConstData;
     created.Confirm(kEditLogical);
+    // The generated plan is what the cable figure shows.
+    t::AnswerNextDialogOf<CWiringDlg>([&](CWiringDlg& d) {
+        EXPECT_EQ(d.m_cls_ConstCtrl, created.dlg.Model());
+        EXPECT_EQ(d.m_Model, 11);
+        EXPECT_EQ(d.m_Language, 1);
+        EXPECT_EQ(d.m_IniSetting.m_CTL7, "OKT R240");
+        EXPECT_EQ(created.dlg.Get_Edit_Mode(), 0);
+        EXPECT_EQ(created.model().m_ConstData, layout);
+        d.EndDialog(ui::kIdCancel);
+    });
     t::Click(created.dlg, kCableFigure);
     EXPECT_EQ(created.dlg.Get_Edit_Mode(), 0);
-    EXPECT_EQ(created.model().m_ConstData, layout);
+    EXPECT_EQ(t::Messages().size(), 1u);
+
+    // The eight-path model's own cable figure dialog does not exist yet: the checks only.
+    Editor okt280(13);
+    t::Click(okt280.dlg, kCableFigure);
+    EXPECT_TRUE(t::Messages().empty());
 }
 
 TEST(EditorCommands, CommandsWorkWithoutViews) {
