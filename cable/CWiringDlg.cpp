@@ -20,7 +20,7 @@ constexpr int kPlaceholder = 1017;
 constexpr int kEnd = 1024;
 constexpr int kUnitIdToggle = 1025, kSerialToggle = 1026;
 constexpr int kRoute0Count = 1000, kRoute1Count = 1005;
-constexpr int kPathCounts[4] = {1006, 1008, 1010, 1012};
+constexpr int kPathCounts[] = {1006, 1008, 1010, 1012};
 constexpr int kPartialAll = 1014, kWholeAll = 1015, kPartialRack = 1022, kWholeRack = 1023;
 constexpr int kSystemErrorMessage = 6699;
 
@@ -33,11 +33,7 @@ constexpr Caption kCaptions[] = {
     {1018, 6075}, {1019, 6076}, {1020, 6077}, {1021, 6078}, {1001, 6068}, {1004, 6071}, {1007, 6072},
     {1009, 6073}, {1011, 6074}, {1013, 6077}, {1016, 6078}, {1024, 6079}, {1025, 6083}, {1026, 6082},
 };
-constexpr int kCountIds[] = {1000, 1005, 1006, 1008, 1010, 1012, 1014, 1015, 1022, 1023};
-
-bool UsesClusters(int code) {
-    return code == 4 || (code >= 6 && code <= 12);
-}
+constexpr int kCountIds[] = {1000, 1005, 1014, 1015, 1022, 1023};
 
 // The title: a model's display name and the caption strings that follow it.
 struct Title {
@@ -108,7 +104,10 @@ const ui::ViewClass* ViewClassFor(WiringViewKind kind) {
 
 }  // namespace
 
-CWiringDlg::CWiringDlg(ui::Window* parent) : ui::Dialog(kTemplate, parent) {
+CWiringDlg::CWiringDlg(ui::Window* parent) : CWiringDlg(kTemplate, kPathCounts, parent) {}
+
+CWiringDlg::CWiringDlg(int templateId, std::span<const int> pathCounts, ui::Window* parent)
+    : ui::Dialog(templateId, parent), m_PathCounts(pathCounts) {
     UI_ROUTE(1001, ui::Notify::Clicked, CWiringDlg::OnBnClickedStandard);
     UI_ROUTE(1002, ui::Notify::Clicked, CWiringDlg::OnBnClickedRoute0);
     UI_ROUTE(1003, ui::Notify::Clicked, CWiringDlg::OnBnClickedRoute1);
@@ -135,49 +134,71 @@ void CWiringDlg::Set_Model(int modelCode) {
 }
 
 bool CWiringDlg::OnInitDialog() {
-    TraceLog("CWiringDlg::OnInitDialog, FUNC_IN");
-    if (!m_cls_ConstCtrl) {
-        ui::ReportSystemError("CWiringDlg::OnInitDialog");
+    TraceLog(ClassName() + "::OnInitDialog, FUNC_IN");
+    m_Font = {m_Language == 1 ? "Courier New" : "ＭＳ ゴシック", 9};
+    if (!AcceptsModel()) {
+        TraceLog(ClassName() + "::OnInitDialog, SYSTEM_ERR");
+        ui::MessageBox(res::LanguageId(kSystemErrorMessage, m_Language), ui::Icon::Stop);
         EndDialog(ui::kIdCancel);
+        TraceLog(ClassName() + "::OnInitDialog, FUNC_OUT");
         return true;
     }
-    m_Font = {m_Language == 1 ? "Courier New" : "ＭＳ ゴシック", 9};
     SetCaptions();
     m_PushBTN_UnitID = 1;
     m_PushBTN_Serial = 0;
     m_Rack_Num = m_cls_ConstCtrl->GetRackNum();
     CreateView();
-    HidePaths();
+    ArrangePaths();
     SetChecked(kUnitIdToggle, true);
     SetChecked(kSerialToggle, false);
     Get_Path_Route_Disp();
-    TraceLog("CWiringDlg::OnInitDialog, FUNC_OUT");
+    TraceLog(ClassName() + "::OnInitDialog, FUNC_OUT");
     return true;
 }
 
-void CWiringDlg::SetCaptions() {
-    auto text = [this](int id) { return std::string(res::StringText(res::LanguageId(id, m_Language))); };
+bool CWiringDlg::AcceptsModel() const {
+    return m_cls_ConstCtrl != nullptr;
+}
+
+std::string CWiringDlg::Text(int stringId) const {
+    return std::string(res::StringText(res::LanguageId(stringId, m_Language)));
+}
+
+std::string CWiringDlg::TitleText() const {
     const Title title = TitleOf(m_Model);
     std::string caption = m_IniSetting.*title.name;
     for (int id : title.captions)
-        if (id != 0) caption += text(id);
-    SetWindowText(caption);
+        if (id != 0) caption += Text(id);
+    return caption;
+}
+
+bool CWiringDlg::UsesClusterCaptions() const {
+    return m_Model == 4 || (m_Model >= 6 && m_Model <= 12);
+}
+
+const ui::ViewClass* CWiringDlg::ViewClassToShow() const {
+    return ViewClassFor(WiringViewFor(m_Rack_Num, m_Model));
+}
+
+void CWiringDlg::SetCaptions() {
+    SetWindowText(TitleText());
     SetFont(m_Font);
     for (const Caption& c : kCaptions) {
-        SetItemText(c.id, text(c.stringId));
+        SetItemText(c.id, Text(c.stringId));
         SetItemFont(c.id, m_Font);
     }
-    const bool clusters = UsesClusters(m_Model);
-    SetItemText(1002, text(clusters ? 6092 : 6069));
-    SetItemText(1003, text(clusters ? 6093 : 6070));
+    const bool clusters = UsesClusterCaptions();
+    SetItemText(1002, Text(clusters ? 6092 : 6069));
+    SetItemText(1003, Text(clusters ? 6093 : 6070));
     SetItemFont(1002, m_Font);
     SetItemFont(1003, m_Font);
     for (int id : kCountIds) SetItemFont(id, m_Font);
+    for (int id : m_PathCounts) SetItemFont(id, m_Font);
 }
 
 void CWiringDlg::CreateView() {
     ui::Frame& frame = ui::Frame::Create(*this, ItemRect(kPlaceholder));
-    const ui::ViewClass* cls = ViewClassFor(WiringViewFor(m_Rack_Num, m_Model));
+    const ui::ViewClass* cls = ViewClassToShow();
     if (!cls) return;
     ui::FormView* window = frame.CreateView(*cls);
     auto* view = dynamic_cast<WiringView*>(window);
@@ -192,6 +213,7 @@ void CWiringDlg::CreateView() {
     view->m_PushBTN_UnitID = m_PushBTN_UnitID;
     view->m_PushBTN_Serial = m_PushBTN_Serial;
     view->m_IniSetting = m_IniSetting;
+    PrepareView(*view);
     window->OnInitialUpdate();
     frame.RecalcLayout();
     view->m_cls_WiringDlg = this;
@@ -199,17 +221,17 @@ void CWiringDlg::CreateView() {
     m_ViewWindow = window;
 }
 
-void CWiringDlg::HidePaths() {
+void CWiringDlg::ArrangePaths() {
     for (int id : HiddenPathControls(m_Model)) ShowItem(id, false);
 }
 
 void CWiringDlg::Get_Path_Route_Disp() {
-    TraceLog("CWiringDlg::Get_Path_Route_Disp, FUNC_IN");
-    ui::Guarded("CWiringDlg::Get_Path_Route_Disp", [this] {
+    TraceLog(ClassName() + "::Get_Path_Route_Disp, FUNC_IN");
+    ui::Guarded(ClassName() + "::Get_Path_Route_Disp", [this] {
         int sum = 0;
-        for (int path = 0; path < 4; ++path) {
-            const int count = m_cls_ConstCtrl->GetENC_CableNum(path);
-            SetItemText(kPathCounts[path], std::to_string(count));
+        for (std::size_t path = 0; path < m_PathCounts.size(); ++path) {
+            const int count = m_cls_ConstCtrl->GetENC_CableNum(static_cast<int>(path));
+            SetItemText(m_PathCounts[path], std::to_string(count));
             sum += count;
         }
         SetItemText(kRoute0Count, std::to_string(m_cls_ConstCtrl->GetENC_CableNum_CTL(0)));
@@ -219,30 +241,30 @@ void CWiringDlg::Get_Path_Route_Disp() {
         SetItemText(kWholeRack, std::to_string(m_cls_ConstCtrl->GetENC_BetweenRack(0)));
         SetItemText(kPartialRack, "0");
     });
-    TraceLog("CWiringDlg::Get_Path_Route_Disp, FUNC_OUT");
+    TraceLog(ClassName() + "::Get_Path_Route_Disp, FUNC_OUT");
 }
 
 void CWiringDlg::SetSelectCable(int rack, int row) {
-    TraceLog("CWiringDlg::SetSelectCable, FUNC_IN");
-    ui::Guarded("CWiringDlg::SetSelectCable", [&] {
+    TraceLog(ClassName() + "::SetSelectCable, FUNC_IN");
+    ui::Guarded(ClassName() + "::SetSelectCable", [&] {
         const int path = m_cls_ConstCtrl->GetENC_SelectDrive_Cable_Path(rack, row, 0);
         const int between = m_cls_ConstCtrl->GetENC_SelectDrive_Cable_Rack(rack, row, 0);
         SetItemText(kPartialAll, std::to_string(path));
         SetItemText(kPartialRack, std::to_string(between));
         ReadToggles();
     });
-    TraceLog("CWiringDlg::SetSelectCable, FUNC_OUT");
+    TraceLog(ClassName() + "::SetSelectCable, FUNC_OUT");
 }
 
 void CWiringDlg::ButtonLineColor(int mode) {
-    TraceLog("CWiringDlg::ButtonLineColor, FUNC_IN");
+    TraceLog(ClassName() + "::ButtonLineColor, FUNC_IN");
     SetSelectCable(-1, -1);
     if (m_cls_View) {
         m_cls_View->SetSelectUnit(0);
         m_cls_View->SetLineMode(mode);
         m_ViewWindow->Invalidate();
     }
-    TraceLog("CWiringDlg::ButtonLineColor, FUNC_OUT");
+    TraceLog(ClassName() + "::ButtonLineColor, FUNC_OUT");
 }
 
 void CWiringDlg::InvSetPaint(unsigned flag) {
@@ -255,7 +277,7 @@ void CWiringDlg::ReadToggles() {
 }
 
 void CWiringDlg::SetWindowView() {
-    TraceLog("CWiringDlg::SetWindowView, FUNC_IN");
+    TraceLog(ClassName() + "::SetWindowView, FUNC_IN");
     ReadToggles();
     if (m_cls_View && (m_cls_View->m_PushBTN_UnitID != m_PushBTN_UnitID ||
                        m_cls_View->m_PushBTN_Serial != m_PushBTN_Serial)) {
@@ -263,7 +285,7 @@ void CWiringDlg::SetWindowView() {
         m_cls_View->m_PushBTN_Serial = m_PushBTN_Serial;
         m_cls_View->SetStaticWindowText();
     }
-    TraceLog("CWiringDlg::SetWindowView, FUNC_OUT");
+    TraceLog(ClassName() + "::SetWindowView, FUNC_OUT");
 }
 
 void CWiringDlg::OnOK() {}
@@ -319,13 +341,13 @@ void CWiringDlg::OnBnClickedEnd() {
 }
 
 void CWiringDlg::OnBnClickedUnitID() {
-    TraceLog("CWiringDlg::OnBnClickedUnitID, FUNC_IN");
+    TraceLog(ClassName() + "::OnBnClickedUnitID, FUNC_IN");
     SetWindowView();
-    TraceLog("CWiringDlg::OnBnClickedUnitID, FUNC_OUT, PushBTN:" + std::to_string(m_PushBTN_UnitID));
+    TraceLog(ClassName() + "::OnBnClickedUnitID, FUNC_OUT, PushBTN:" + std::to_string(m_PushBTN_UnitID));
 }
 
 void CWiringDlg::OnBnClickedSerial() {
-    TraceLog("CWiringDlg::OnBnClickedSerial, FUNC_IN");
+    TraceLog(ClassName() + "::OnBnClickedSerial, FUNC_IN");
     SetWindowView();
-    TraceLog("CWiringDlg::OnBnClickedSerial, FUNC_OUT, PushBTN:" + std::to_string(m_PushBTN_Serial));
+    TraceLog(ClassName() + "::OnBnClickedSerial, FUNC_OUT, PushBTN:" + std::to_string(m_PushBTN_Serial));
 }

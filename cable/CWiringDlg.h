@@ -4,6 +4,9 @@
 // the unit ids and box codes in the labels. Every way of closing it ends it as Cancel.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
 #include "settings/CIniSetting.h"
@@ -12,7 +15,8 @@ class CConstCtrl_Base;
 class WiringView;
 namespace ui {
 class FormView;
-}
+struct ViewClass;
+}  // namespace ui
 
 class CWiringDlg : public ui::Dialog {
   public:
@@ -34,6 +38,24 @@ class CWiringDlg : public ui::Dialog {
     int m_PushBTN_Serial = 0;
 
   protected:
+    // A dialog of another template whose path counts stand in pathCounts, path by path.
+    CWiringDlg(int templateId, std::span<const int> pathCounts, ui::Window* parent);
+
+    // Whether the dialog can show its model; otherwise it ends at once after the system error.
+    virtual bool AcceptsModel() const;
+    virtual std::string TitleText() const;
+    virtual bool UsesClusterCaptions() const;
+    // The view class to show; nullptr for an empty frame.
+    virtual const ui::ViewClass* ViewClassToShow() const;
+    // Shows, enables or moves the path buttons and counts for the model.
+    virtual void ArrangePaths();
+    // More members of the view to write before it initialises.
+    virtual void PrepareView(WiringView&) {}
+    // A caption of the user's language, and the font of the dialog's texts.
+    std::string Text(int stringId) const;
+    const ui::Font& DialogFont() const { return m_Font; }
+    void ButtonLineColor(int mode);
+
     bool OnInitDialog() override;
     // Enter does not close the dialog.
     void OnOK() override;
@@ -56,13 +78,12 @@ class CWiringDlg : public ui::Dialog {
 
     void SetCaptions();
     void CreateView();
-    void HidePaths();
     void Get_Path_Route_Disp();
-    void ButtonLineColor(int mode);
     void InvSetPaint(unsigned flag);
     void SetWindowView();
     void ReadToggles();
 
+    std::span<const int> m_PathCounts;
     ui::FormView* m_ViewWindow = nullptr;  // m_cls_View as a window
     ui::Font m_Font;
 };

@@ -96,7 +96,7 @@ void CWiringPQDlg::CreateStaticRack() {
     using namespace res::style;
     for (const UnitBox& box : m_Layout->Boxes()) {
         CreateItem(box.id, res::ControlKind::Static, kBorder | kCenter | kCenterVertical, ToClient(box.rect),
-                   Shown(m_Layout->InitialLabel(box)));
+                   Shown(m_Layout->InitialLabel(box, m_PushBTN_UnitID == 1, m_PushBTN_Serial == 1, m_Model)));
         SetItemFont(box.id, m_Font);
     }
 }
@@ -132,10 +132,7 @@ void CWiringPQDlg::OnDraw(ui::DC& dc) {
 void CWiringPQDlg::WindowView(ui::DC& dc) {
     try {
         InOutFigure(dc);
-        const int mode = m_LineMode >= LineMode::Standard && m_LineMode <= LineMode::SelectUnit
-                             ? m_LineMode
-                             : LineMode::Standard;
-        LineCableFigure(dc, mode);
+        LineCableFigure(dc, m_LineMode);
     } catch (...) {
         if (m_PaintErrorShown) return;
         m_PaintErrorShown = true;
@@ -146,7 +143,8 @@ void CWiringPQDlg::WindowView(ui::DC& dc) {
 void CWiringPQDlg::InOutFigure(ui::DC& dc) {
     dc.SelectPen(kPortPen);
     dc.SelectBrush(kPortBrush);
-    for (const PortFigure& port : PortFigures(*m_Layout)) {
+    const int ported = m_ONOFF_TRZ == 1 ? m_Row.trzPortedPaths : m_Row.portedPaths;
+    for (const PortFigure& port : PortFigures(*m_Layout, ported)) {
         if (port.square) {
             dc.Rectangle(ToClient(port.rect));
         } else {
@@ -208,7 +206,7 @@ ui::Color CWiringPQDlg::ColorSelect(int id) const {
     if (m_LineMode == LineMode::SelectUnit) {
         if (m_SelectUnit == 0) return kBaseColor;
         if (id == m_SelectUnit) return kSelectColor;
-        for (int direction = 0; direction < 4; ++direction)
+        for (int direction = 0; direction < std::max(4, m_Row.paths); ++direction)
             if (m_Layout->Neighbour(m_SelectUnit, direction) == id) return kBaseColor;
         return ui::ButtonFaceColor();
     }

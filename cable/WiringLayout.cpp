@@ -35,7 +35,7 @@ bool WiringLayout::IsController(const UnitRecord& r) const {
 }
 
 bool WiringLayout::IsQli(const UnitRecord& r) const {
-    return !r.UnitData.empty() && r.UnitData == m_QliName;
+    return m_Row.hasQli && !r.UnitData.empty() && r.UnitData == m_QliName;
 }
 
 bool WiringLayout::IsQl72(const UnitRecord& r) const {
@@ -53,7 +53,7 @@ void WiringLayout::LayOutRack(int rack, bool& controllerSeen) {
     const int slotLimit = rack == 0 ? m_Row.rack0Slots : m_Row.rackSlots;
     int tallBelow = 0;
     for (int row = 0; row < kRows; ++row) {
-        if (row + tallBelow >= slotLimit) return;
+        if (rack == 0 && row + tallBelow >= m_Row.rack0Rows) return;
         UnitBox box;
         box.id = IdOf(rack, row);
         box.rack = rack;
@@ -123,6 +123,7 @@ int WiringLayout::HitTest(ui::Point p) const {
 }
 
 std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
+    if (m_Row.labels == LabelRule::EightPath) return EightPathLabel(box, unitId, serial);
     const UnitRecord& u = box.unit;
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     if (box.kind == UnitKind::None) return pad + kFourBlanks;
@@ -151,6 +152,22 @@ std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, in
     if (!serial) return pad + kFourBlanks + u.UnitID;
     if (!unitId) return pad + kFourBlanks + s;
     return pad + kFourBlanks + u.UnitID + kFourBlanks + "/" + s;
+}
+
+// The controller's label never carries its unit id here.
+std::string WiringLayout::EightPathLabel(const UnitBox& box, bool unitId, bool serial) const {
+    const UnitRecord& u = box.unit;
+    if (box.kind == UnitKind::None) return {};
+    const std::string pad = m_Names.PadDisplayName(u.UnitData);
+    const std::string s = u.SerialNo.empty() ? kEightBlanks : u.SerialNo;
+    if (!serial) return box.controller || !unitId ? pad : pad + Blanks(5) + u.UnitID;
+    if (box.controller) return pad + Blanks(unitId ? 5 : 2) + s;
+    return unitId ? pad + Blanks(5) + u.UnitID + "/" + s : pad + Blanks(6) + s;
+}
+
+std::string WiringLayout::InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
+    if (m_Row.labels == LabelRule::EightPath) return Label(box, unitId, serial, modelCode);
+    return Label(box, true, false, modelCode);
 }
 
 void WiringLayout::NextCell(int& path, int& height) const {

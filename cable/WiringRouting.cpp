@@ -1,6 +1,7 @@
 #include "cable/WiringRouting.h"
 
 #include <optional>
+#include <span>
 
 #include "cable/LineMode.h"
 
@@ -8,13 +9,7 @@ namespace {
 
 constexpr int kPortSize = 10;
 
-struct Offset {
-    int x, y;
-};
-
 // Port symbols relative to a unit's point.
-constexpr Offset kControllerSquares[] = {{30, 27},  {30, 13},  {50, 27},  {50, 13},
-                                         {240, 27}, {240, 13}, {260, 27}, {260, 13}};
 constexpr Offset kQliSquares[] = {{18, 12}, {46, 12}, {258, 18}, {286, 18}};
 constexpr Offset kQliCircles[] = {{4, 12}, {32, 12}, {244, 18}, {272, 18}};
 constexpr Offset kQl72Squares[] = {{45, 12}, {270, 18}};
@@ -22,9 +17,10 @@ constexpr Offset kQl72Circles[] = {{20, 12}, {245, 18}};
 constexpr Offset kUnitSquares[] = {{45, 2}, {270, 8}};
 constexpr Offset kUnitCircles[] = {{20, 2}, {245, 8}};
 
+// A controller cable leaves its port square this far below the square's top.
+constexpr int kControllerOutDrop = 5;
+
 // Cable ends relative to a unit's point, [side]: controller 0, controller 1.
-constexpr Offset kControllerOut[4][2] = {
-    {{30, 32}, {240, 32}}, {{30, 18}, {240, 18}}, {{50, 32}, {260, 32}}, {{50, 18}, {260, 18}}};
 constexpr Offset kUnitOut[2] = {{45, 7}, {270, 13}};
 constexpr Offset kUnitIn[2] = {{20, 7}, {245, 13}};
 constexpr Offset kQl72Out[2] = {{45, 20}, {270, 26}};
@@ -38,8 +34,7 @@ ui::Point At(const UnitBox& b, Offset o) {
     return {b.rect.left + o.x, b.rect.top + o.y};
 }
 
-template <std::size_t N>
-void AddPorts(std::vector<PortFigure>& out, const UnitBox& b, const Offset (&offsets)[N], bool square) {
+void AddPorts(std::vector<PortFigure>& out, const UnitBox& b, std::span<const Offset> offsets, bool square) {
     for (Offset o : offsets) {
         const ui::Point p = At(b, o);
         out.push_back({{p.x, p.y, p.x + kPortSize, p.y + kPortSize}, square});
@@ -72,7 +67,10 @@ Half ServingHalf(const WiringLayout& layout, const UnitBox& b, int path) {
 }
 
 std::optional<ui::Point> OutPoint(const WiringLayout& layout, const UnitBox& b, int path, int side) {
-    if (b.controller) return At(b, kControllerOut[path % 4][side]);
+    if (b.controller) {
+        const Offset square = layout.Row().controllerPorts[path][side];
+        return At(b, {square.x, square.y + kControllerOutDrop});
+    }
     if (IsQliBox(b)) {
         const Half h = ServingHalf(layout, b, path);
         if (h == Half::None) return std::nullopt;
@@ -92,7 +90,8 @@ std::optional<ui::Point> InPoint(const WiringLayout& layout, const UnitBox& b, i
 
 // Whether the mode highlights side (0, 1) of a cable on path from f to t.
 bool Highlighted(int mode, int side, int path, const UnitBox& f, const UnitBox& t, int selectUnit) {
-    if (mode == LineMode::Path0 + path) return true;
+    const int pathMode = path < 4 ? LineMode::Path0 + path : LineMode::Path4 + (path - 4);
+    if (mode == pathMode) return true;
     switch (mode) {
         case LineMode::Route0:
             return side == 0;
@@ -110,9 +109,9 @@ bool Highlighted(int mode, int side, int path, const UnitBox& f, const UnitBox& 
 }
 
 // Controller 0's cables of paths 0 and 1 are red, of paths 2 and 3 green; controller 1's blue
-// and purple.
+// and purple; paths 4 to 7 again as 0 to 3.
 int PenOf(int side, int path, bool highlighted) {
-    const int base = side == 0 ? (path < 2 ? 0 : 4) : (path < 2 ? 2 : 6);
+    const int base = 4 * ((path / 2) % 2) + 2 * side;
     return base + (highlighted ? 1 : 0);
 }
 
@@ -128,12 +127,14 @@ void AddCable(std::vector<Cable>& out, const WiringLayout& layout, const UnitBox
 
 }  // namespace
 
-std::vector<PortFigure> PortFigures(const WiringLayout& layout) {
+std::vector<PortFigure> PortFigures(const WiringLayout& layout, int controllerPaths) {
     std::vector<PortFigure> out;
     for (const UnitBox& b : layout.Boxes()) {
         if (b.kind == UnitKind::None) continue;
         if (b.controller) {
-            AddPorts(out, b, kControllerSquares, true);
+            for (int side = 0; side < 2; ++side)
+                for (int path = 0; path < controllerPaths; ++path)
+                    AddPorts(out, b, std::span(&layout.Row().controllerPorts[path][side], 1), true);
         } else if (IsQliBox(b)) {
             AddPorts(out, b, kQliSquares, true);
             AddPorts(out, b, kQliCircles, false);
@@ -169,7 +170,7 @@ int NextUnit(const WiringLayout& layout, int id, int path) {
 }
 
 std::vector<Cable> RouteCables(const WiringLayout& layout, int mode, int selectUnit) {
-    if (mode < LineMode::Standard || mode > LineMode::SelectUnit) mode = LineMode::Standard;
+    if (mode < LineMode::Standard || mode > layout.Row().maxMode) mode = LineMode::Standard;
     std::vector<Cable> out;
     const int paths = layout.Row().paths;
     const UnitBox* controller = layout.Controller();

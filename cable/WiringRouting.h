@@ -9,7 +9,8 @@
 #include "platform/ui/Geometry.h"
 
 // Pens by index: 0 dotted red, 1 solid red, 2 dotted blue, 3 solid blue, 4 dotted green,
-// 5 solid green, 6 dotted purple, 7 solid purple; a highlighted side uses the solid one.
+// 5 solid green, 6 dotted purple, 7 solid purple; a highlighted side uses the solid one. Paths
+// 0, 1, 4, 5 are red and blue, paths 2, 3, 6, 7 green and purple.
 inline constexpr int kPenCount = 8;
 
 struct Cable {
@@ -25,11 +26,12 @@ struct PortFigure {
     friend bool operator==(const PortFigure&, const PortFigure&) = default;
 };
 
-// The port symbols, unit by unit in box order.
-std::vector<PortFigure> PortFigures(const WiringLayout& layout);
+// The port symbols, unit by unit in box order; of the controller those of its first
+// controllerPaths paths, controller 0's before controller 1's.
+std::vector<PortFigure> PortFigures(const WiringLayout& layout, int controllerPaths);
 
 // Every cable in drawing order: the controller's first cable of each path, then the box-to-box
-// cables box by box and path by path. A mode outside 0 to 9 draws as Standard.
+// cables box by box and path by path. A mode the row does not serve draws as Standard.
 std::vector<Cable> RouteCables(const WiringLayout& layout, int mode, int selectUnit);
 
 // The next unit after box id on path, with a box; 0 for none.

@@ -24,6 +24,7 @@ class WiringView {
 
     int m_Language = 0;
     int m_Model = 0;
+    int m_ONOFF_TRZ = 0;                         // the eight-path dialog's TRZ option state, 1 on
     CConstCtrl_Base* m_cls_ConstCtrl = nullptr;  // not owned; only read
     CWiringDlg* m_cls_WiringDlg = nullptr;       // the host, told of a clicked unit
     int m_PushBTN_UnitID = 0;

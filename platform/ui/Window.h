@@ -104,6 +104,9 @@ class Window {
     // Rectangles in pixels of the client area (of a form view: its visible part, so a control
     // moves as the form scrolls).
     Rect ItemRect(int id) const;
+    // Moves and sizes a control to rect, in pixels of the client area as ItemRect gives them,
+    // and repaints the window.
+    void MoveItem(int id, Rect rect);
     Rect ClientRect() const;
     // Screen positions (GetCursorPos of DragDrop.h) and client positions.
     Point ScreenToClient(Point screen) const;

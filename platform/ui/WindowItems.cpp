@@ -226,6 +226,13 @@ Rect Window::ItemRect(int id) const {
     return {topLeft.x(), topLeft.y(), topLeft.x() + w->width(), topLeft.y() + w->height()};
 }
 
+void Window::MoveItem(int id, Rect rect) {
+    QWidget* w = Entry(*m_Impl, id).widget;
+    const QPoint at = w->parentWidget()->mapFrom(&ClientArea(*m_Impl), QPoint(rect.left, rect.top));
+    w->setGeometry(at.x(), at.y(), rect.Width(), rect.Height());
+    Invalidate();
+}
+
 void Window::InvalidateItem(int id) {
     Entry(*m_Impl, id).widget->update();
 }

@@ -4,11 +4,24 @@
 
 namespace cable_test {
 
-std::unique_ptr<CountingModel> CountingModelWith(int racks, const std::vector<std::string>& units) {
-    auto model = std::make_unique<CountingModel>();
+namespace {
+
+template <class M>
+std::unique_ptr<M> ModelWith(int racks, const std::vector<std::string>& units) {
+    auto model = std::make_unique<M>();
     for (int rack = 0; rack < racks; ++rack) model->m_RackData.push_back({rack, 42});
     model_test::Place(*model, model_test::UnitText(model_test::StandardSettings()), units);
     return model;
+}
+
+}  // namespace
+
+std::unique_ptr<CountingModel> CountingModelWith(int racks, const std::vector<std::string>& units) {
+    return ModelWith<CountingModel>(racks, units);
+}
+
+std::unique_ptr<EightPathModel> EightPathModelWith(const std::vector<std::string>& units) {
+    return ModelWith<EightPathModel>(10, units);
 }
 
 bool OpenFigure(CWiringDlg& dlg, CConstCtrl_Base* model, int modelCode, int language) {

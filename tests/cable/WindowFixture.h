@@ -22,8 +22,16 @@ class CountingModel : public model_test::TestModel {
     int GetENC_SelectDrive_Cable_Rack(int rack, int row, int) const override { return rack + row; }
 };
 
+// The counting model of the eight-path dialog, which may or may not offer the TRZ option.
+class EightPathModel : public CountingModel {
+  public:
+    int Is_TRZ_Enable() const override { return m_Offered; }
+    int m_Offered = 1;
+};
+
 // The model with racks of 42 units and the units given.
 std::unique_ptr<CountingModel> CountingModelWith(int racks, const std::vector<std::string>& units);
+std::unique_ptr<EightPathModel> EightPathModelWith(const std::vector<std::string>& units);
 
 // Opens dlg on model for modelCode (in English unless language says 0); false when it ended at
 // once.

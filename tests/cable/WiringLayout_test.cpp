@@ -25,7 +25,7 @@ TEST(WiringLayout, ControllerOnlyFillsEveryRackWithEmptyBoxes) {
     EXPECT_EQ(layout.BoxOf(Id(9, 20))->rect, (ui::Rect{2750, 40, 3050, 60}));
     const UnitBox* empty = layout.BoxOf(Id(3, 5));
     EXPECT_EQ(empty->kind, UnitKind::None);
-    EXPECT_EQ(layout.InitialLabel(*empty), "        ");
+    EXPECT_EQ(layout.InitialLabel(*empty, false, true, 4), "        ");
 }
 
 TEST(WiringLayout, DoubleHeightBoxTakesTwoSlotsAndPushesTheRackUp) {

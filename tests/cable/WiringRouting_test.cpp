@@ -125,7 +125,7 @@ TEST(WiringRouting, PortFiguresOfEachKind) {
     auto model = TenRacks({kController, "QLE L0,0 P1,0 #01", "QL72 L0,1 P2,0 #02", "QLI.A L1,0 P3,0 #03",
                            "QLI.B L2,0 P3,0 #03"});
     const WiringLayout layout(*model, StandardSettings(), TenRackRow());
-    const std::vector<PortFigure> ports = PortFigures(layout);
+    const std::vector<PortFigure> ports = PortFigures(layout, 4);
     ASSERT_EQ(ports.size(), 8u + 4u + 4u + 8u);
     EXPECT_EQ(ports[0], (PortFigure{{35, 494, 45, 504}, true}));
     EXPECT_EQ(ports[7], (PortFigure{{265, 480, 275, 490}, true}));
