@@ -146,12 +146,6 @@ int CConstitutionDlg::Initialize(int fileInput) {
     return result;
 }
 
-int CConstitutionDlg::Initialize_FileInput() {
-    // The trace reader is not part of this program yet: every trace reads as unreadable.
-    TraceLog("CConstitutionDlg::Initialize_FileInput, FUNC_IN");
-    return kImportUnreadable;
-}
-
 void CConstitutionDlg::ErrorMassage(int code) {
     TraceLog("CConstitutionDlg::ErrorMassage, FUNC_IN");
     ShowResultMessage(code, m_Language, m_IniSetting);

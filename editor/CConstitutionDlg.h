@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "settings/CIniSetting.h"
 
 class CConstCtrl_Base;
 class DiagramView;
@@ -65,6 +65,9 @@ class CConstitutionDlg : public ui::Dialog {
     const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
 
   private:
+    // The import itself; the model it makes goes into model.
+    int ImportTrace(std::unique_ptr<CConstCtrl_Base>& model);
+
     void OnBnClickedEnd();
     void CloseAfterQuestion();
 
@@ -98,8 +101,11 @@ class CConstitutionDlg : public ui::Dialog {
     std::string m_BaseUnit_SN;
     ui::Font m_Font9pt;
     ui::Font m_Font8pt;
-    // The Single/Dual value of the configuration as created or imported: Dual.
+    // EditMode and options of the configuration as last loaded or imported; Reset restores them.
+    int m_Load_Edit_Mode = 0;
     int m_Load_SD_Control = 1;
+    int m_Load_ONOFF_HDD = 0;
+    int m_Load_ONOFF_TRZ = 0;
     int m_FromTrace = 0;
     // The active diagram the statics were last painted for.
     int m_Shown_Edit_Mode = 0;
