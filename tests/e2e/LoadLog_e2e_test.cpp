@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/Harness.h"
 #include "tests/files/TraceBuilder.h"
@@ -16,20 +14,6 @@ using namespace std::chrono_literals;
 using namespace trace_test;
 constexpr auto kPatience = 30s;
 const std::string kMainTitle = "TARN Tool";
-
-// A visible window titled title (a pattern) other than except, such as a message box over a
-// dialog of the same title.
-std::optional<std::string> WaitForOtherWindow(e2e::Harness& h, const std::string& title,
-                                              const std::string& except) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        std::istringstream ids(h.RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}));
-        for (std::string id; ids >> id;)
-            if (id != except) return id;
-        std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
-}
 
 // A trace of an ORN250 array in two parts, its blocks packed by jlha as the array packs them.
 void WriteOrn250Trace(const testing_support::TempDir& dir) {
@@ -75,7 +59,7 @@ TEST(LoadLogE2E, ASplitPackedTraceOpensTheEditorOnItsPlan) {
     // End is the last control of the editor in its tab order.
     h.Key(*editor, "shift+Tab");
     h.Key(*editor, "space");
-    const auto question = WaitForOtherWindow(h, kMainTitle, *main);
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
     ASSERT_TRUE(question) << "no question before closing";
     h.Key(*question, "Return");
 
