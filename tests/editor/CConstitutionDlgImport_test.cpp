@@ -11,6 +11,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
 #include "tests/files/TraceBuilder.h"
+#include "tests/support/LhaArchive.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 
@@ -182,15 +183,24 @@ TEST(ConstitutionDlgImport, BrokenTracesEndWithTheirMessageAndLeaveNoModel) {
         bool rackDialog;    // the rack sizes are asked before the failure
         int result;
         int message;
-        bool dualOff = false;
+        std::function<void(CIniSetting&)> settings = [](CIniSetting&) {};
     };
+    const std::string member = BlockName("CHKF", 1, 0, "dmp");
+    const std::string badCrc = Block(BlockName("CHKF", 1, 0, "lzh"),
+                                     testing_support::Lh0Archive({{.name = member, .data = "x", .crc = 1}}));
     const Case kCases[] = {
         {"MissingFile", "", false, 2, kLogLoadFailedEn},
         {"NoFileInfo", Header({.mark = "FILE_INFX"}) + "rest", false, 3, kLogInaccurateEn},
         // A plain block cut short cannot be copied into its dump: the file could not be read.
         {"TruncatedTrace", Orn250Plan().substr(0, Orn250Plan().size() - 30), false, 2, kLogLoadFailedEn},
         {"UnknownVersion", Header({.version = "V820000W"}) + "rest", false, 3, kLogInaccurateEn},
-        {"SingleControllerWithoutTheChoice", Orn210Single(), false, 2, kLogLoadFailedEn, true},
+        {"SingleControllerWithoutTheChoice", Orn210Single(), false, 2, kLogLoadFailedEn,
+         [](CIniSetting& s) { s.m_DUAL = "off"; }},
+        {"ModelOffInTheSettings", Orn250Plan(), false, 3, kLogInaccurateEn,
+         [](CIniSetting& s) { s.m_CTL3 = "off"; }},
+        {"BoxTypeOffInTheSettings", Orn250Plan(), false, 3, kLogInaccurateEn,
+         [](CIniSetting& s) { s.m_DRIVE_BOX5 = "off"; }},
+        {"PackedBlockWithBadCrc", Header({}) + badCrc, false, 3, kLogInaccurateEn},
         {"UnitsBreakingARule", Orn230OldLayout(3), true, 3, kLogInaccurateEn},
     };
     for (const Case& c : kCases) {
@@ -208,7 +218,7 @@ TEST(ConstitutionDlgImport, BrokenTracesEndWithTheirMessageAndLeaveNoModel) {
         d.Set_Language(1);
         d.Set_TraceFilePath(dir.File("TRACE.dat"));
         d.m_IniSetting = Settings(1);
-        if (c.dualOff) d.m_IniSetting.m_DUAL = "off";
+        c.settings(d.m_IniSetting);
         EXPECT_EQ(d.Initialize(1), c.result);
         EXPECT_EQ(asked, c.rackDialog);
         ASSERT_EQ(t::Messages().size(), 1u);
