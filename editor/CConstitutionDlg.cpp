@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "settings/BoxCode.h"
-#include "platform/core/TraceLog.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorSetup.h"
 #include "editor/ResultMessage.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
+#include "platform/core/TraceLog.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
+#include "settings/BoxCode.h"
 #include "views/DiagramView.h"
 
 namespace {
@@ -168,6 +168,8 @@ bool CConstitutionDlg::OnInitDialog() {
     SetFont(m_Font9pt);
     SetCaptions();
     EnableItem(kCreate, m_cls_ConstCtrl->m_Exist_QLI_a != 1);
+    m_CreateButton = ui::ControlHandle(*this, kCreate);
+    m_cls_ConstCtrl->m_pCreateButton = &m_CreateButton;
     SetMountingNote();
     const bool counters = ShowsSlotCounters(m_Model);
     for (int id : kCounterControls) ShowItem(id, counters);
@@ -229,6 +231,10 @@ void CConstitutionDlg::MoveImportedMarksIntoViews() {
         for (int i = 0; i < physi->OverLimitMarkCount(); ++i)
             physi->m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
         if (blue && physi->HasBlue()) physi->m_BlueMark = model.m_BlueMark_Physi;
+    }
+    // The views paint the marks they were just given.
+    SetSelectColor(0, 0);
+    if (DiagramView* physi = m_cls_PhysiView) {
         for (int i = 0; i < physi->OverLimitIdCount(); ++i)
             m_Save_OverLimitID_Physi[i] = m_Save_OverLimitMark_Physi[i] = physi->m_OverLimitID[i];
         if (blue && physi->HasBlue()) m_Save_BlueID_Physi = m_Save_BlueMark_Physi = physi->m_BlueID;
