@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/CConstitutionDlg.h"
@@ -291,6 +292,35 @@ TEST(ConstitutionDlgImport, EveryImportStartsFromACleanEditor) {
     ASSERT_TRUE(t::Open(d));
     EXPECT_EQ(d.CheckedRadioButton(kSingle, kDual), kDual);
     EXPECT_EQ(d.CheckedRadioButton(kHddOn, kHddOff), kHddOn);
+}
+
+// An editor that records its SetSelectColor calls.
+class RecordingDlg : public CConstitutionDlg {
+  public:
+    void SetSelectColor(int selectID, int dropID) override {
+        m_Calls.push_back({selectID, dropID});
+        CConstitutionDlg::SetSelectColor(selectID, dropID);
+    }
+    std::vector<std::pair<int, int>> m_Calls;
+};
+
+TEST(ConstitutionDlgImport, TheFirstOpeningAfterAnImportPaintsTheImportedMarks) {
+    TempDir dir;
+    dir.Write("TRACE.dat", Orn250Plan());
+    t::Reset();
+    RecordingDlg d;
+    AnswerRacks();
+    ASSERT_EQ(Import(d, dir.File("TRACE.dat")), 0);
+    ASSERT_TRUE(t::Open(d));
+    EXPECT_EQ(d.m_Calls, (std::vector<std::pair<int, int>>{{0, 0}}));
+
+    RecordingDlg fresh;
+    fresh.Set_Model(5);
+    fresh.Set_Language(1);
+    fresh.m_IniSetting = Settings(1);
+    ASSERT_EQ(fresh.Initialize(0), 0);
+    ASSERT_TRUE(t::Open(fresh));
+    EXPECT_TRUE(fresh.m_Calls.empty());
 }
 
 }  // namespace
