@@ -17,6 +17,7 @@ const std::vector<DialogTemplate>& Templates() {
 #include "resources/dialogs/app.inc"
 #include "resources/dialogs/editor.inc"
 #include "resources/dialogs/rackcount.inc"
+#include "resources/dialogs/cable.inc"
     };
     return templates;
 }

@@ -15,6 +15,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
 #include "resources/strings/editor.inc"
 #include "resources/strings/rackcount.inc"
+#include "resources/strings/cable.inc"
 };
 
 const std::unordered_map<int, std::string_view>& Table() {
