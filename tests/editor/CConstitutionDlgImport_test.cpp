@@ -294,6 +294,23 @@ TEST(ConstitutionDlgImport, EveryImportStartsFromACleanEditor) {
     EXPECT_EQ(d.CheckedRadioButton(kHddOn, kHddOff), kHddOn);
 }
 
+TEST(ConstitutionDlgImport, ResetGoesBackToTheImportedPlanAndOptions) {
+    TempDir dir;
+    dir.Write("TRACE.dat", Orn230With360Hdd());
+    t::Reset();
+    CConstitutionDlg d;
+    AnswerRacks();
+    ASSERT_EQ(Import(d, dir.File("TRACE.dat")), 0);
+    const std::vector<UnitRecord> imported = d.Model()->m_ConstData;
+    ASSERT_TRUE(t::Open(d));
+    t::Click(d, kHddOff);
+    EXPECT_EQ(d.CheckedRadioButton(kHddOn, kHddOff), kHddOff);
+    t::AnswerNextMessageBox(ui::kIdOk);
+    t::Click(d, 1009);
+    EXPECT_EQ(d.CheckedRadioButton(kHddOn, kHddOff), kHddOn);
+    EXPECT_EQ(d.Model()->m_ConstData, imported);
+}
+
 // An editor that records its SetSelectColor calls.
 class RecordingDlg : public CConstitutionDlg {
   public:
