@@ -1,13 +1,13 @@
 #include "app/CTARNToolDlg.h"
 
-#include "settings/BoxCode.h"
 #include "app/CLanguageDlg.h"
 #include "app/ModelList.h"
-#include "platform/core/TraceLog.h"
 #include "editor/CConstitutionDlg.h"
+#include "platform/core/TraceLog.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
+#include "settings/BoxCode.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr Caption kCaptions[] = {
 constexpr int kTitle = 6010;
 
 std::string Text(int japaneseId, int language) {
-    return std::string(res::StringText(res::LanguageId(japaneseId, language)));
+    return std::string(res::LanguageText(japaneseId, language));
 }
 
 }  // namespace
@@ -42,6 +42,7 @@ CTARNToolDlg::CTARNToolDlg() : ui::Dialog(kTemplate) {
     UI_ROUTE(ui::kIdOk, ui::Notify::Clicked, CTARNToolDlg::OnBnClickedOk);
     UI_ROUTE(ui::kIdCancel, ui::Notify::Clicked, CTARNToolDlg::OnBnClickedCancel);
     UI_ROUTE(kModelList, ui::Notify::SelChange, CTARNToolDlg::OnCbnSelchangeModel);
+    UI_ROUTE(kLoadLog, ui::Notify::Clicked, CTARNToolDlg::OnBnClickedFileInput);
 }
 
 bool CTARNToolDlg::OnInitDialog() {

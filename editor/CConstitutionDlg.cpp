@@ -152,12 +152,6 @@ int CConstitutionDlg::Initialize(int fileInput) {
     return result;
 }
 
-int CConstitutionDlg::Initialize_FileInput() {
-    // The trace reader is not part of this program yet: every trace reads as unreadable.
-    TraceLog("CConstitutionDlg::Initialize_FileInput, FUNC_IN");
-    return kImportUnreadable;
-}
-
 void CConstitutionDlg::ErrorMassage(int code) {
     TraceLog("CConstitutionDlg::ErrorMassage, FUNC_IN");
     ShowResultMessage(code, m_Language, m_IniSetting);
@@ -243,6 +237,10 @@ void CConstitutionDlg::MoveImportedMarksIntoViews() {
         for (int i = 0; i < physi->OverLimitMarkCount(); ++i)
             physi->m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
         if (blue && physi->HasBlue()) physi->m_BlueMark = model.m_BlueMark_Physi;
+    }
+    // The views paint the marks they were just given.
+    SetSelectColor(0, 0);
+    if (DiagramView* physi = m_cls_PhysiView) {
         for (int i = 0; i < physi->OverLimitIdCount(); ++i)
             m_Save_OverLimitID_Physi[i] = m_Save_OverLimitMark_Physi[i] = physi->m_OverLimitID[i];
         if (blue && physi->HasBlue()) m_Save_BlueID_Physi = m_Save_BlueMark_Physi = physi->m_BlueID;

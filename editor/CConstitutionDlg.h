@@ -92,6 +92,9 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     virtual void MakeViews() {}
 
   private:
+    // The import itself; the model it makes goes into model.
+    int ImportTrace(std::unique_ptr<CConstCtrl_Base>& model);
+
     void OnBnClickedEnd();
     void CloseAfterQuestion();
 

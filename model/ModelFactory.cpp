@@ -76,14 +76,19 @@ void SetStartSlotCounters(CConstCtrl_Base& model, int modelCode) {
         model.m_Path_Slot[path].Usable = row.pathUsable[path];
 }
 
-std::unique_ptr<CConstCtrl_Base> CreateNewConfiguration(int modelCode, const CIniSetting& setting,
-                                                        const std::string& serialNo) {
+std::unique_ptr<CConstCtrl_Base> CreateModelWithSettings(int modelCode, const CIniSetting& setting) {
     std::unique_ptr<CConstCtrl_Base> model = CreateModel(modelCode);
     model->Set_IniSetting(setting);
     model->Set_Base_IniSetting(setting);
     const StartMode startMode = RowOf(modelCode).startMode;
     if (startMode == StartMode::Hdd360) model->m_360HDD_Mode = 0;
     if (startMode == StartMode::Trz) model->m_TRZ_Mode = 0;
+    return model;
+}
+
+std::unique_ptr<CConstCtrl_Base> CreateNewConfiguration(int modelCode, const CIniSetting& setting,
+                                                        const std::string& serialNo) {
+    std::unique_ptr<CConstCtrl_Base> model = CreateModelWithSettings(modelCode, setting);
     SetStartSlotCounters(*model, modelCode);
     model->AddRackDefault();
     model->Create_LP_Data_Default(serialNo);

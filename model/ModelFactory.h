@@ -5,14 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
+#include "settings/CIniSetting.h"
 
 // Model codes 0..13; any other code makes the ORN QX class (code 4).
 inline constexpr int kModelCodeCount = 14;
 
 // The class of the code with the drive size of the code set; nothing else is set up.
 std::unique_ptr<CConstCtrl_Base> CreateModel(int modelCode);
+
+// The class of the code as the editor makes it: the drive size, a copy of setting as the model's
+// settings and as its base settings, and the option mode of the code at 0.
+std::unique_ptr<CConstCtrl_Base> CreateModelWithSettings(int modelCode, const CIniSetting& setting);
 
 // The start values of the drive slot counters that the editor shows for a new configuration;
 // every other counter stays 0.

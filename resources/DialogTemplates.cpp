@@ -16,6 +16,7 @@ const std::vector<DialogTemplate>& Templates() {
     static const std::vector<DialogTemplate> templates = {
 #include "resources/dialogs/app.inc"
 #include "resources/dialogs/editor.inc"
+#include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/cable.inc"
     };
     return templates;

@@ -14,6 +14,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
 #include "resources/strings/editor.inc"
+#include "resources/strings/rackcount.inc"
 #include "resources/strings/cable.inc"
 };
 

@@ -21,21 +21,32 @@ bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
     });
 }
 
-}  // namespace
-
-std::vector<std::string> ListFolder(const std::string& folder, std::string_view suffix) {
+// The sorted names of folder's entries that end with suffix and, when regularOnly, are regular files.
+std::vector<std::string> List(const std::string& folder, std::string_view suffix, bool regularOnly) {
     std::vector<std::string> names;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir.get())) {
         std::string_view name = entry->d_name;
-        if (!EndsWithNoCase(name, suffix)) continue;
+        if (name == "." || name == ".." || !EndsWithNoCase(name, suffix)) continue;
         struct stat st {};
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISREG(st.st_mode)) names.emplace_back(name);
+        if (regularOnly && (::fstatat(::dirfd(dir.get()), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                            !S_ISREG(st.st_mode)))
+            continue;
+        names.emplace_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFolder(const std::string& folder, std::string_view suffix) {
+    return List(folder, suffix, true);
+}
+
+std::vector<std::string> ListFolderAnyKind(const std::string& folder, std::string_view suffix) {
+    return List(folder, suffix, false);
 }
 
 std::string ProgramFolder() {

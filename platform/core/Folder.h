@@ -12,6 +12,11 @@ namespace core {
 // cannot be read. Links, folders, FIFOs and devices are not listed.
 std::vector<std::string> ListFolder(const std::string& folder, std::string_view suffix);
 
+// Names of every entry in folder whose name ends with suffix, whatever its kind (folders, FIFOs
+// and links included); sorted. For checks that must refuse an entry of a matching name that is
+// no regular file rather than pass over it.
+std::vector<std::string> ListFolderAnyKind(const std::string& folder, std::string_view suffix);
+
 // The folder that holds the running executable (not the working folder), without a trailing slash.
 std::string ProgramFolder();
 

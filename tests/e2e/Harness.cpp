@@ -131,12 +131,13 @@ std::string Harness::RunX(const std::vector<std::string>& argv, int* status) {
     return out;
 }
 
-std::optional<std::string> Harness::WaitForWindow(const std::string& title,
-                                                  std::chrono::milliseconds timeout) {
+std::optional<std::string> Harness::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout,
+                                                  const std::string& except) {
     const auto deadline = Clock::now() + timeout;
     do {
         std::istringstream ids(RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}));
-        if (std::string id; ids >> id) return id;
+        for (std::string id; ids >> id;)
+            if (id != except) return id;
         std::this_thread::sleep_for(kPoll);
     } while (Clock::now() < deadline);
     return std::nullopt;

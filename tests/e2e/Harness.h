@@ -35,8 +35,10 @@ class Harness {
     // The exit status once the program has ended, waiting up to timeout; nothing while it runs.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
 
-    // The first window whose title is exactly title, waiting up to timeout for it to appear.
-    std::optional<std::string> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // The first visible window whose title matches the pattern title, other than except (such as
+    // a message box over a dialog of the same title), waiting up to timeout for it to appear.
+    std::optional<std::string> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout,
+                                             const std::string& except = {});
     Geometry WindowGeometry(const std::string& window);
     // Focuses window and presses keys (xdotool key names: "Down", "Return", "space").
     void Key(const std::string& window, const std::string& keys);

@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <optional>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/Harness.h"
 
@@ -13,20 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 constexpr auto kPatience = 30s;
 const std::string kMainTitle = "TARN Tool";
-
-// A visible window titled title (a pattern) other than except, such as a message box over a
-// dialog of the same title.
-std::optional<std::string> WaitForOtherWindow(e2e::Harness& h, const std::string& title,
-                                              const std::string& except) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        std::istringstream ids(h.RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}));
-        for (std::string id; ids >> id;)
-            if (id != except) return id;
-        std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
-}
 
 // Presses the last control of the window in its tab order (Cancel of the main dialog, End of the
 // editor): the chain wraps from the first control, which has the focus when a dialog opens.
@@ -66,7 +50,7 @@ TEST_P(MainDialogE2E, LanguageModelEditorAndBackToTheMainDialog) {
     ASSERT_TRUE(editor) << "no editor titled " << run.editorTitle;
     h.Screenshot(std::string("editor-") + run.name);
     PressLastControl(h, *editor);
-    const auto question = WaitForOtherWindow(h, kMainTitle, *main);
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
     ASSERT_TRUE(question) << "no question before closing";
     h.Key(*question, "Return");
 

@@ -33,6 +33,16 @@ TEST(ListFolder, LeavesOutFoldersFifosAndLinks) {
     EXPECT_EQ(core::ListFolder(dir.File("missing"), ".ini"), Names{});
 }
 
+TEST(ListFolderAnyKind, ListsEveryEntryWithTheEndingWhateverItsKind) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkdir(dir.File("x.DAT").c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo(dir.File("y.dat").c_str(), 0600), 0);
+    dir.Write("a.dat", "");
+    dir.Write("a.dat.old", "");
+    EXPECT_EQ(core::ListFolderAnyKind(dir.Path(), ".dat"), (Names{"a.dat", "x.DAT", "y.dat"}));
+    EXPECT_EQ(core::ListFolderAnyKind(dir.File("missing"), ".dat"), Names{});
+}
+
 TEST(ProgramFolder, IsTheExecutablesFolderNotTheWorkingFolder) {
     testing_support::TempDir dir;
     const auto before = std::filesystem::current_path();

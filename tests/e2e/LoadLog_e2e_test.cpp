@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/Harness.h"
+#include "tests/files/TraceBuilder.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace trace_test;
+constexpr auto kPatience = 30s;
+const std::string kMainTitle = "TARN Tool";
+
+// A trace of an ORN250 array in two parts, its blocks packed by jlha as the array packs them.
+void WriteOrn250Trace(const testing_support::TempDir& dir) {
+    const std::string uwwn = Uwwn({"BOX00000", "BOX00001", "BOX00002", "BOX00003"});
+    const std::string di2o = Di2o({{19, 0, 0}, {22, 1, 1}, {2, 2, 2}, {1, 3, 2}, {18, 4, 3}, {19, 5, 0}});
+    dir.Write("LOG_1.dat", Header({.version = "V940000D", .traceNo = 3, .partNo = 0, .more = 1}) +
+                               PackedBlock("CHKF", 3, 0, Chkf("SER250", 0)) +
+                               PackedBlock("UWWN", 3, 0, uwwn));
+    dir.Write("LOG_2.dat", Header({.version = "V940000D", .traceNo = 3, .partNo = 1, .more = 0}) +
+                               PackedBlock("DI2O", 3, 0, di2o));
+}
+
+TEST(LoadLogE2E, ASplitPackedTraceOpensTheEditorOnItsPlan) {
+    testing_support::TempDir traces;
+    WriteOrn250Trace(traces);
+    const auto tracesBefore = testing_support::EntriesOf(traces.Path());
+    e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
+    h.Start("tarn_tool");
+    const auto language = h.WaitForWindow("Language", kPatience);
+    ASSERT_TRUE(language) << "no language dialog";
+    h.Key(*language, "Return");
+    const auto main = h.WaitForWindow(kMainTitle, kPatience);
+    ASSERT_TRUE(main) << "no main dialog";
+
+    // The model list has the focus; "Load log" comes after the box code edit.
+    h.Key(*main, "Tab");
+    h.Key(*main, "Tab");
+    h.Key(*main, "space");
+    const auto files = h.WaitForWindow("Open", kPatience);
+    ASSERT_TRUE(files) << "no file dialog";
+    h.RunX({"xdotool", "windowfocus", "--sync", *files});
+    h.RunX({"xdotool", "type", "--delay", "10", traces.File("LOG_2.dat")});
+    h.Key(*files, "Return");
+
+    const auto racks = h.WaitForWindow("ORN250 Rack size", kPatience);
+    ASSERT_TRUE(racks) << "no rack-count dialog";
+    h.Screenshot("rack-count");
+    h.Key(*racks, "Return");
+
+    const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
+    ASSERT_TRUE(editor) << "no editor on the imported plan";
+    h.Screenshot("imported-editor");
+    // End is the last control of the editor in its tab order.
+    h.Key(*editor, "shift+Tab");
+    h.Key(*editor, "space");
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
+    ASSERT_TRUE(question) << "no question before closing";
+    h.Key(*question, "Return");
+
+    const auto mainAgain = h.WaitForWindow(kMainTitle, kPatience);
+    ASSERT_TRUE(mainAgain);
+    EXPECT_EQ(*mainAgain, *main);
+    h.Key(*main, "shift+Tab");
+    h.Key(*main, "space");
+    EXPECT_EQ(h.WaitForExit(kPatience), 0);
+    EXPECT_TRUE(h.FilesWritten().empty());
+    EXPECT_EQ(testing_support::EntriesOf(traces.Path()), tracesBefore);
+}
+
+}  // namespace
