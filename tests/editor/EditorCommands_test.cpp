@@ -272,6 +272,18 @@ TEST(EditorCommands, CableFigureGeneratesLikeCreateAndEndsWithNoDiagramEdited) {
     EXPECT_TRUE(t::Messages().empty());
 }
 
+TEST(EditorCommands, QuestionsAndMessagesInJapanese) {
+    Editor e(2, true, 0);
+    e.Confirm(kEditPhysical);
+    e.Confirm(kEditLogical);
+    t::Click(e.dlg, kCreate);
+    e.Physi()->rackTexts = {"43"};
+    t::Click(e.dlg, kCreate);
+    e.Confirm(kReset);
+    EXPECT_EQ(MessageIds(), (std::vector<int>{6502, 6501, 6625, 6626, 6503}));
+    EXPECT_EQ(e.dlg.Get_Edit_Mode(), 0);
+}
+
 TEST(EditorCommands, CommandsWorkWithoutViews) {
     Editor e(5, false);
     e.Confirm(kEditPhysical);

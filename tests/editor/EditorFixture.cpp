@@ -53,13 +53,13 @@ void TestEditor::MakeViews() {
     AttachViews(logi.get(), physi.get());
 }
 
-Editor::Editor(int code, bool withViews) {
+Editor::Editor(int code, bool withViews, int language) {
     t::Reset();
     dlg.Set_Model(code);
-    dlg.Set_Language(1);
+    dlg.Set_Language(language);
     dlg.Set_BaseUnit_SN("SN1");
     dlg.m_IniSetting = testing_support::TestSettings();
-    dlg.m_IniSetting.SelectLanguage(1);
+    dlg.m_IniSetting.SelectLanguage(language);
     EXPECT_EQ(dlg.Initialize(0), 0);
     EXPECT_TRUE(t::Open(dlg));
     if (withViews) dlg.MakeViews();

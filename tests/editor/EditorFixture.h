@@ -39,7 +39,7 @@ class TestEditor : public CConstitutionDlg {
 struct Editor {
     TestEditor dlg;
 
-    explicit Editor(int code, bool withViews = true);
+    explicit Editor(int code, bool withViews = true, int language = 1);
     FakeView* Logi() { return dlg.logi.get(); }
     FakeView* Physi() { return dlg.physi.get(); }
     CConstCtrl_Base& model() { return *dlg.Model(); }
