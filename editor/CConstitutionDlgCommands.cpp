@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "cable/CWiring8PathDlg.h"
 #include "cable/CWiringDlg.h"
 #include "editor/CConstitutionDlg.h"
 #include "editor/CreateSteps.h"
@@ -149,11 +150,13 @@ void CConstitutionDlg::OnBnClickedWiring() {
     RunCableFigure();
 }
 
-// The cable figure dialog of the model; the eight-path model's dialog is not part of the program
-// yet, so its command ends after the checks.
+// The cable figure dialog of the model: the eight-path dialog, with the TRZ choice, for the
+// OKT R280, the ordinary one for every other model.
 void CConstitutionDlg::RunCableFigure() {
-    if (m_Model == kEightPathModel) return;
-    CWiringDlg dialog;
+    CWiring8PathDlg eightPath;
+    CWiringDlg ordinary;
+    CWiringDlg& dialog = m_Model == kEightPathModel ? eightPath : ordinary;
+    if (m_Model == kEightPathModel) eightPath.Set_ONOFF_TRZ(m_Radio_ONOFF_TRZ);
     dialog.Set_Language(m_Language);
     dialog.Set_Model(m_Model);
     dialog.m_cls_ConstCtrl = m_cls_ConstCtrl.get();

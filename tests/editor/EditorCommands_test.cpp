@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cable/CWiring8PathDlg.h"
 #include "cable/CWiringDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
@@ -266,10 +267,18 @@ TEST(EditorCommands, CableFigureGeneratesLikeCreateAndEndsWithNoDiagramEdited) {
     EXPECT_EQ(created.dlg.Get_Edit_Mode(), 0);
     EXPECT_EQ(t::Messages().size(), 1u);
 
-    // The eight-path model's own cable figure dialog does not exist yet: the checks only.
+    // The eight-path model gets its own dialog with the editor's TRZ choice.
     Editor okt280(13);
+    t::Click(okt280.dlg, kTrzOn);
+    t::AnswerNextDialogOf<CWiring8PathDlg>([&](CWiring8PathDlg& d) {
+        EXPECT_EQ(d.m_cls_ConstCtrl, okt280.dlg.Model());
+        EXPECT_EQ(d.m_Model, 13);
+        EXPECT_EQ(d.m_ONOFF_TRZ, 1);
+        d.EndDialog(ui::kIdCancel);
+    });
     t::Click(okt280.dlg, kCableFigure);
     EXPECT_TRUE(t::Messages().empty());
+    EXPECT_EQ(okt280.dlg.Get_Edit_Mode(), 0);
 }
 
 TEST(EditorCommands, QuestionsAndMessagesInJapanese) {
