@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/CIniSetting.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"
+#include "settings/CIniSetting.h"
 
 namespace ui {
 class Window;
