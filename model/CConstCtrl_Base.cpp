@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/core/TraceLog.h"
 #include "model/ModelConsistencyError.h"
 #include "model/ResultCodes.h"
+#include "platform/core/TraceLog.h"
 
 namespace {
 

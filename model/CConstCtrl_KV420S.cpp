@@ -27,64 +27,6 @@ constexpr int kBoxMenuWithQlo = 4;
 CConstCtrl_KV420S::CConstCtrl_KV420S() = default;
 CConstCtrl_KV420S::~CConstCtrl_KV420S() = default;
 
-namespace {
-
-cable_counts::CableCounter Cables(const CConstCtrl_KV420S& model) {
-    static constexpr cable_counts::CableRules kRules{
-        .link = cable_counts::ControllerLink::BesideBlankCell,
-        .routeGroupPaths = 0,
-        .qliPairs = true,
-        .singleSavesOne = false,
-    };
-    return {model, CConstCtrl_KV420S::Constants(), kRules, model.ControllerName()};
-}
-
-const layout_build::BuildRules& Building() {
-    static const layout_build::BuildRules kRules{
-        .order = {{
-            {UnitKind::Qlo, layout_build::kFiveUnitBox},
-            {UnitKind::Qli, layout_build::kFourUnitBox},
-            {UnitKind::Qla, layout_build::kTwoUnitBox},
-            {UnitKind::Qle, layout_build::kTwoUnitBox},
-        }},
-        .typeCount = 4,
-        .fourUnitHeight = 4,
-        .fiveUnitHeight = 5,
-        .otherHeight = 2,
-        .firstBoxCell = {0, 1},
-    };
-    return kRules;
-}
-
-using conversion::ControllerDeal;
-using conversion::EmptyCell;
-using conversion::PhysicalIds;
-
-constexpr conversion::ConversionTraits kConversion{
-    .qliSize = 4,
-    .qloSize = 5,
-    .ql72Size = 2,
-    .qliPairs = true,
-    .emptyCell = EmptyCell::PassedOverAtOrigin,
-    .physicalIds = PhysicalIds::Base,
-    .secondCounterPath = 0,
-    .overLimitMarks = false,
-    .controllerDeal = ControllerDeal::NextCell,
-    .dealPaths = 0,
-    .dealPathsTrz = 0,
-    .checkPathDrives = false,
-};
-
-}  // namespace
-
-int CConstCtrl_KV420S::Create_Logical_Data() {
-    return conversion::CreateLogicalData(*this, Constants(), kConversion, ControllerName());
-}
-
-void CConstCtrl_KV420S::Create_Physical_Data() {
-    conversion::CreatePhysicalData(*this, Constants(), kConversion, ControllerName());
-}
-
 const ModelConstants& CConstCtrl_KV420S::Constants() {
     static constexpr ModelConstants kRow{
         .className = "CConstCtrl_KV420S",
@@ -112,32 +54,54 @@ const ModelConstants& CConstCtrl_KV420S::Constants() {
     return kRow;
 }
 
-const std::string& CConstCtrl_KV420S::ControllerName() const {
-    return m_IniSetting.*Constants().controllerName;
-}
-
-void CConstCtrl_KV420S::AddRackDefault() {
-    model_rules::AddRackDefault(*this, Constants());
-}
-
-void CConstCtrl_KV420S::Create_LP_Data_Default(const std::string& serialNo) {
-    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, ControllerName(), serialNo);
-}
-
-void CConstCtrl_KV420S::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
-    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
-}
-
-int CConstCtrl_KV420S::AddRack(int rackNo, int size) {
-    return model_rules::AddRack(*this, Constants(), rackNo, size);
+const ModelRows& CConstCtrl_KV420S::Rows() {
+    using conversion::ControllerDeal;
+    using conversion::EmptyCell;
+    using conversion::PhysicalIds;
+    static const ModelRows kRows{
+        .cabling =
+            {
+                .link = cable_counts::ControllerLink::BesideBlankCell,
+                .routeGroupPaths = 0,
+                .qliPairs = true,
+                .singleSavesOne = false,
+            },
+        .conversion =
+            {
+                .qliSize = 4,
+                .qloSize = 5,
+                .ql72Size = 2,
+                .qliPairs = true,
+                .emptyCell = EmptyCell::PassedOverAtOrigin,
+                .physicalIds = PhysicalIds::Base,
+                .secondCounterPath = 0,
+                .overLimitMarks = false,
+                .controllerDeal = ControllerDeal::NextCell,
+                .dealPaths = 0,
+                .dealPathsTrz = 0,
+                .checkPathDrives = false,
+            },
+        .building =
+            {
+                .order = {{
+                    {UnitKind::Qlo, layout_build::kFiveUnitBox},
+                    {UnitKind::Qli, layout_build::kFourUnitBox},
+                    {UnitKind::Qla, layout_build::kTwoUnitBox},
+                    {UnitKind::Qle, layout_build::kTwoUnitBox},
+                }},
+                .typeCount = 4,
+                .fourUnitHeight = 4,
+                .fiveUnitHeight = 5,
+                .otherHeight = 2,
+                .firstBoxCell = {0, 1},
+            },
+        .numbersLogicalPq = false,
+    };
+    return kRows;
 }
 
 int CConstCtrl_KV420S::Is_360HDD_Enable() const {
     return m_IniSetting.m_360HDD != "off" ? 1 : 0;
-}
-
-int CConstCtrl_KV420S::Get_Path_Num() const {
-    return Constants().pathNum;
 }
 
 int CConstCtrl_KV420S::Get_BaseDrive_Layout() const {
@@ -152,53 +116,8 @@ int CConstCtrl_KV420S::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, i
                                         rowOrPosition, kind);
 }
 
-void CConstCtrl_KV420S::Set_IniSetting(const CIniSetting& setting) {
-    m_IniSetting = setting;
-}
-
-std::string CConstCtrl_KV420S::Get_BaseUnit_SerialNo() const {
-    return model_rules::BaseUnitSerialNo(*this, Constants(), ControllerName());
-}
-
-int CConstCtrl_KV420S::GetENC_CableNum(int path) const {
-    return Cables(*this).PathCables(path);
-}
-
-int CConstCtrl_KV420S::GetENC_CableNum_CTL(int route) const {
-    return Cables(*this).RouteCables(route);
-}
-
-int CConstCtrl_KV420S::GetENC_BetweenRack(int) const {
-    return Cables(*this).BetweenRack();
-}
-
-int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
-    return Cables(*this).SelectedRack(rack, position);
-}
-
-int CConstCtrl_KV420S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
-    return Cables(*this).SelectedPath(rack, position);
-}
-
-int CConstCtrl_KV420S::Get_SelDrive_CableRack_Sub(int path, int row, int rack) const {
-    return Cables(*this).CellRack(path, row, rack);
-}
-
-int CConstCtrl_KV420S::Get_SelDrive_CablePath_Sub(int path, int row) const {
-    return Cables(*this).CellPath(path, row);
-}
-
-int CConstCtrl_KV420S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
-                                     int loneQliHalves) const {
-    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
-}
-
 int CConstCtrl_KV420S::Check_1Path_Box_Max() const {
     return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, ControllerName());
-}
-
-int CConstCtrl_KV420S::Check_Exist_BaseUnit() {
-    return count_rules::CheckExistBaseUnit(*this, Constants(), ControllerName());
 }
 
 BoxLimits CConstCtrl_KV420S::BoxCountLimits() const {
@@ -216,21 +135,9 @@ int CConstCtrl_KV420S::Check_Drive_Num(int qla, int qle, int qli, int qlo, int q
     return slot_rules::CheckDriveNum(Constants(), m_Drive_Size, {qla, qle, qli, qlo, qly, ql72});
 }
 
-int CConstCtrl_KV420S::Check_Drive_Num_Path_slot() {
-    return slot_rules::PathSlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
-}
-
-int CConstCtrl_KV420S::Check_Drive_Num_1Path() {
-    return slot_rules::PathSlotTotals(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
-}
-
 int CConstCtrl_KV420S::Check_Drive_Num_1Path_OFFHDD() {
     slot_rules::PathSlotDisplay(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
     return 0;
-}
-
-int CConstCtrl_KV420S::Check_Drive_Num_Array_slot() {
-    return slot_rules::ArraySlotWalk(*this, Constants(), slot_rules::Names{m_IniSetting, ControllerName()});
 }
 
 int CConstCtrl_KV420S::Check_Drive_Num_OFFHDD(int, int, int) {
@@ -243,32 +150,9 @@ int CConstCtrl_KV420S::Check_Drive_Num_For_Save() {
                                             slot_rules::Names{m_IniSetting, ControllerName()});
 }
 
-void CConstCtrl_KV420S::Clear_Over_Limit_Mark() {
-    slot_rules::ClearOverLimitMark(*this, Constants());
-}
-
-int CConstCtrl_KV420S::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    return layout_build::CreateLayout(
-        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
-        [this] { Create_UnitID_for_Logical(); });
-}
-
-int CConstCtrl_KV420S::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, ControllerName(),
-                               {qla, qle, qli, qlo, qly, ql72},
-                               [this](int& path, int& row) { NextCell(path, row); });
-}
-
-int CConstCtrl_KV420S::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
-    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
-}
-
-int CConstCtrl_KV420S::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
-    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
-}
-
 int CConstCtrl_KV420S::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const count_rules::BoxCounts c =
+        layout_build::UsedCounts(Rows().building, {qla, qle, qli, qlo, qly, ql72});
     const layout_build::CheckStep steps[] = {
         [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
         [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },

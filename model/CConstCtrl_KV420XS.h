@@ -1,63 +1,28 @@
 // CConstCtrl_KV420XS.h: the rule class of the ORN210 model.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "model/CConstCtrl_Base.h"
 #include "model/ModelConstants.h"
+#include "model/TableModel.h"
 
-class CConstCtrl_KV420XS : public CConstCtrl_Base {
+class CConstCtrl_KV420XS : public TableModel<CConstCtrl_KV420XS> {
   public:
     CConstCtrl_KV420XS();
     ~CConstCtrl_KV420XS() override;
 
-    // Conversions between the logical and the physical diagram.
-    int Create_Logical_Data() override;
-    void Create_Physical_Data() override;
-
-    void AddRackDefault() override;
-    void Create_LP_Data_Default(const std::string& serialNo) override;
-    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
-    int AddRack(int rackNo, int size) override;
     int Is_Dual_Enable() const override;
-    int Get_Path_Num() const override;
-    int Get_BaseDrive_Layout() const override;
-    int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
-                             const std::string& unitType) const override;
-    void Set_IniSetting(const CIniSetting& setting) override;
-    std::string Get_BaseUnit_SerialNo() const override;
-    int GetENC_CableNum(int path) const override;
-    int GetENC_CableNum_CTL(int route) const override;
-    int GetENC_BetweenRack(int unused) const override;
-    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
-    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
 
-    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
-    // boxes; each lowers the total by one.
-    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    // Box counts, and building both diagrams from them.
     int Check_1Path_Box_Max() const;
-    int Check_Exist_BaseUnit() override;
-    int Check_Drive_Num_Array_slot() override;
-    void Clear_Over_Limit_Mark() override;
     // The box-count limits in the current mode.
     BoxLimits BoxCountLimits() const;
 
-    // Building both diagrams from the six box counts (QLA, QLE, QLI, QLO, QLY, QL72).
-    int Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
     int Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
-    int Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const override;
-    // 0 when the counts fit the racks, else 18.
-    int Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
 
     static const ModelConstants& Constants();
-    // Display name of the controller box, by which every rule recognises it.
-    const std::string& ControllerName() const;
+    static const ModelRows& Rows();
 
     // Rule chains of the logical diagram and the checks of the physical diagram.
     int Check_Logical_Data() override;
     int Check_Physical_Data() override;
     int Check_Logical_Data_Phy() override;
-
-    CIniSetting m_IniSetting;
 };

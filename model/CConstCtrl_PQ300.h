@@ -1,69 +1,27 @@
 // CConstCtrl_PQ300.h: the rule class of the ORN QX model.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "model/CConstCtrl_Base.h"
 #include "model/ModelConstants.h"
+#include "model/TableModel.h"
 
-class CConstCtrl_PQ300 : public CConstCtrl_Base {
+class CConstCtrl_PQ300 : public TableModel<CConstCtrl_PQ300> {
   public:
     CConstCtrl_PQ300();
     ~CConstCtrl_PQ300() override;
 
-    // Conversions between the logical and the physical diagram.
-    int Create_Logical_Data() override;
-    void Create_Physical_Data() override;
-    void Create_UnitID_for_Physical() override;
-
-    void AddRackDefault() override;
-    void Create_LP_Data_Default(const std::string& serialNo) override;
-    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
-    int Check_RackUnitSize(int rackIndex, int size) const override;
-    int AddRack(int rackNo, int size) override;
-    int Get_Path_Num() const override;
-    int Get_BaseDrive_Layout() const override;
-    int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
-                             const std::string& unitType) const override;
-    void Set_IniSetting(const CIniSetting& setting) override;
-    std::string Get_BaseUnit_SerialNo() const override;
-    int GetENC_CableNum(int path) const override;
-    int GetENC_CableNum_CTL(int route) const override;
-    int GetENC_BetweenRack(int unused) const override;
-    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
-    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
-    int Get_SelDrive_CableRack_Sub(int path, int row, int rack) const override;
-    int Get_SelDrive_CablePath_Sub(int path, int row) const override;
-    void Backup_BaseUnit(std::vector<UnitRecord>& backup) const override;
-
-    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
-    // boxes; each lowers the total by one.
-    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
-    int Check_Exist_BaseUnit() override;
+    // Box counts, and building both diagrams from them.
     // The drive slots of box counts against the array limit: 0, or 5 over.
     int Check_Drive_Num(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
-    int Check_Drive_Num_1Path() override;
     // The box-count limits in the current mode.
     BoxLimits BoxCountLimits() const;
 
-    // Building both diagrams from the six box counts (QLA, QLE, QLI, QLO, QLY, QL72).
-    int Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
     int Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
-    int Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const override;
-    // 0 built, or 18 when a box found no rack with room.
-    int Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72);
-    // 0 when the counts fit the racks, else 18.
-    int Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
 
     static const ModelConstants& Constants();
-    // Display name of the controller box, by which every rule recognises it.
-    const std::string& ControllerName() const;
+    static const ModelRows& Rows();
 
     // Rule chains of the logical diagram and the checks of the physical diagram.
     int Check_Logical_Data() override;
     int Check_Physical_Data() override;
     int Check_Logical_Data_Path() override;
-
-    CIniSetting m_IniSetting;
 };

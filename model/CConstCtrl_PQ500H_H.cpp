@@ -25,30 +25,6 @@ const PQ500Limits& CConstCtrl_PQ500H_H::Limits() const {
     return Get_ONOFF_TRZ() == 1 ? kTrzOn : kTrzOff;
 }
 
-std::string CConstCtrl_PQ500H_H::Get_Ctl_Name() const {
-    return m_IniSetting.*Limits().controllerName;
-}
-
-int CConstCtrl_PQ500H_H::Get_Box_Max() const {
-    return Limits().boxMax;
-}
-
 int CConstCtrl_PQ500H_H::Get_Path_Box_Max() const {
     return Limits().pathBoxMax;
-}
-
-int CConstCtrl_PQ500H_H::Get_QLA_Max() const {
-    return Limits().qlaMax;
-}
-
-int CConstCtrl_PQ500H_H::Get_QLE_Max() const {
-    return Limits().qleMax;
-}
-
-int CConstCtrl_PQ500H_H::Get_QLY_Max() const {
-    return Limits().qlyMax;
-}
-
-int CConstCtrl_PQ500H_H::Get_QL72_Max() const {
-    return Limits().ql72Max;
 }

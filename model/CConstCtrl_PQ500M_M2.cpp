@@ -16,30 +16,6 @@ const PQ500Limits& CConstCtrl_PQ500M_M2::Limits() const {
     return kLimits;
 }
 
-std::string CConstCtrl_PQ500M_M2::Get_Ctl_Name() const {
-    return m_IniSetting.*Limits().controllerName;
-}
-
-int CConstCtrl_PQ500M_M2::Get_Box_Max() const {
-    return Limits().boxMax;
-}
-
 int CConstCtrl_PQ500M_M2::Get_Path_Box_Max() const {
     return Limits().pathBoxMax;
-}
-
-int CConstCtrl_PQ500M_M2::Get_QLA_Max() const {
-    return Limits().qlaMax;
-}
-
-int CConstCtrl_PQ500M_M2::Get_QLE_Max() const {
-    return Limits().qleMax;
-}
-
-int CConstCtrl_PQ500M_M2::Get_QLY_Max() const {
-    return Limits().qlyMax;
-}
-
-int CConstCtrl_PQ500M_M2::Get_QL72_Max() const {
-    return Limits().ql72Max;
 }

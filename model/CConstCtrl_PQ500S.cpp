@@ -10,64 +10,6 @@
 CConstCtrl_PQ500S::CConstCtrl_PQ500S() = default;
 CConstCtrl_PQ500S::~CConstCtrl_PQ500S() = default;
 
-namespace {
-
-cable_counts::CableCounter Cables(const CConstCtrl_PQ500S& model) {
-    static constexpr cable_counts::CableRules kRules{
-        .link = cable_counts::ControllerLink::OnePath,
-        .routeGroupPaths = 0,
-        .qliPairs = false,
-        .singleSavesOne = false,
-    };
-    return {model, CConstCtrl_PQ500S::Constants(), kRules, model.Get_Ctl_Name()};
-}
-
-const layout_build::BuildRules& Building() {
-    static const layout_build::BuildRules kRules{
-        .order = {{
-            {UnitKind::Qly, layout_build::kTwoUnitBox},
-            {UnitKind::Ql72, layout_build::kFourUnitBox},
-            {UnitKind::Qla, layout_build::kTwoUnitBox},
-            {UnitKind::Qle, layout_build::kTwoUnitBox},
-        }},
-        .typeCount = 4,
-        .fourUnitHeight = 4,
-        .fiveUnitHeight = 2,
-        .otherHeight = 2,
-        .firstBoxCell = {0, 1},
-    };
-    return kRules;
-}
-
-using conversion::ControllerDeal;
-using conversion::EmptyCell;
-using conversion::PhysicalIds;
-
-constexpr conversion::ConversionTraits kConversion{
-    .qliSize = 2,
-    .qloSize = 2,
-    .ql72Size = 4,
-    .qliPairs = false,
-    .emptyCell = EmptyCell::Stops,
-    .physicalIds = PhysicalIds::Base,
-    .secondCounterPath = 0,
-    .overLimitMarks = false,
-    .controllerDeal = ControllerDeal::Ordinary,
-    .dealPaths = 0,
-    .dealPathsTrz = 0,
-    .checkPathDrives = false,
-};
-
-}  // namespace
-
-int CConstCtrl_PQ500S::Create_Logical_Data() {
-    return conversion::CreateLogicalData(*this, Constants(), kConversion, Get_Ctl_Name());
-}
-
-void CConstCtrl_PQ500S::Create_Physical_Data() {
-    conversion::CreatePhysicalData(*this, Constants(), kConversion, Get_Ctl_Name());
-}
-
 const ModelConstants& CConstCtrl_PQ500S::Constants() {
     static constexpr ModelConstants kRow{
         .className = "CConstCtrl_PQ500S",
@@ -86,42 +28,56 @@ const ModelConstants& CConstCtrl_PQ500S::Constants() {
     return kRow;
 }
 
-void CConstCtrl_PQ500S::AddRackDefault() {
-    model_rules::AddRackDefault(*this, Constants());
-}
-
-void CConstCtrl_PQ500S::Create_LP_Data_Default(const std::string& serialNo) {
-    model_rules::CreateDefaultUnits(*this, Constants(), m_IniSetting, Get_Ctl_Name(), serialNo);
-}
-
-void CConstCtrl_PQ500S::Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const {
-    model_rules::GetRackLimit(*this, Constants(), maxRackNum, maxRackSize);
-}
-
-int CConstCtrl_PQ500S::AddRack(int rackNo, int size) {
-    return model_rules::AddRack(*this, Constants(), rackNo, size);
-}
-
-int CConstCtrl_PQ500S::Get_Path_Num() const {
-    return Constants().pathNum;
-}
-
-int CConstCtrl_PQ500S::Get_BaseDrive_Layout() const {
-    return Constants().layoutCode;
+const ModelRows& CConstCtrl_PQ500S::Rows() {
+    using conversion::ControllerDeal;
+    using conversion::EmptyCell;
+    using conversion::PhysicalIds;
+    static const ModelRows kRows{
+        .cabling =
+            {
+                .link = cable_counts::ControllerLink::OnePath,
+                .routeGroupPaths = 0,
+                .qliPairs = false,
+                .singleSavesOne = false,
+            },
+        .conversion =
+            {
+                .qliSize = 2,
+                .qloSize = 2,
+                .ql72Size = 4,
+                .qliPairs = false,
+                .emptyCell = EmptyCell::Stops,
+                .physicalIds = PhysicalIds::Base,
+                .secondCounterPath = 0,
+                .overLimitMarks = false,
+                .controllerDeal = ControllerDeal::Ordinary,
+                .dealPaths = 0,
+                .dealPathsTrz = 0,
+                .checkPathDrives = false,
+            },
+        .building =
+            {
+                .order = {{
+                    {UnitKind::Qly, layout_build::kTwoUnitBox},
+                    {UnitKind::Ql72, layout_build::kFourUnitBox},
+                    {UnitKind::Qla, layout_build::kTwoUnitBox},
+                    {UnitKind::Qle, layout_build::kTwoUnitBox},
+                }},
+                .typeCount = 4,
+                .fourUnitHeight = 4,
+                .fiveUnitHeight = 2,
+                .otherHeight = 2,
+                .firstBoxCell = {0, 1},
+            },
+        .numbersLogicalPq = true,
+    };
+    return kRows;
 }
 
 int CConstCtrl_PQ500S::Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
                                             const std::string&) const {
     return model_rules::SelectDriveMenu(*this, Constants(), Get_Ctl_Name(), Get_SelectDrive_Box_Menu(),
                                         pathOrRack, rowOrPosition, kind);
-}
-
-void CConstCtrl_PQ500S::Set_IniSetting(const CIniSetting& setting) {
-    m_IniSetting = setting;
-}
-
-std::string CConstCtrl_PQ500S::Get_BaseUnit_SerialNo() const {
-    return model_rules::BaseUnitSerialNo(*this, Constants(), Get_Ctl_Name());
 }
 
 int CConstCtrl_PQ500S::Get_Box_Max() const {
@@ -152,38 +108,9 @@ int CConstCtrl_PQ500S::Get_SelectDrive_Box_Menu() const {
     return 0;
 }
 
-int CConstCtrl_PQ500S::GetENC_CableNum(int path) const {
-    return Cables(*this).PathCables(path);
-}
-
-int CConstCtrl_PQ500S::GetENC_CableNum_CTL(int route) const {
-    return Cables(*this).RouteCables(route);
-}
-
-int CConstCtrl_PQ500S::GetENC_BetweenRack(int) const {
-    return Cables(*this).BetweenRack();
-}
-
-int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Rack(int rack, int position, int) const {
-    return Cables(*this).SelectedRack(rack, position);
-}
-
-int CConstCtrl_PQ500S::GetENC_SelectDrive_Cable_Path(int rack, int position, int) const {
-    return Cables(*this).SelectedPath(rack, position);
-}
-
-int CConstCtrl_PQ500S::Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72,
-                                     int loneQliHalves) const {
-    return count_rules::CheckBoxNum(BoxCountLimits(), {qla, qle, qli, qlo, qly, ql72}, loneQliHalves);
-}
-
 int CConstCtrl_PQ500S::Check_1Path_Box_Max() const {
     return count_rules::Check1PathBoxMax(*this, Constants(), m_IniSetting, Get_Ctl_Name(),
                                          [this](int ql72OnPath) { return Get_Path_Box_Max(ql72OnPath); });
-}
-
-int CConstCtrl_PQ500S::Check_Exist_BaseUnit() {
-    return count_rules::CheckExistBaseUnit(*this, Constants(), Get_Ctl_Name());
 }
 
 BoxLimits CConstCtrl_PQ500S::BoxCountLimits() const {
@@ -195,35 +122,16 @@ BoxLimits CConstCtrl_PQ500S::BoxCountLimits() const {
             .controllerInTotal = 1};
 }
 
-int CConstCtrl_PQ500S::Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    return layout_build::CreateLayout(
-        *this, Constants(), [&] { return Create_LP_Data_Base_Normal(qla, qle, qli, qlo, qly, ql72); },
-        [this] { Create_UnitID_for_Logical_PQ(); });
-}
-
-int CConstCtrl_PQ500S::Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    return layout_build::Build(*this, Constants(), Building(), m_IniSetting, Get_Ctl_Name(),
-                               {qla, qle, qli, qlo, qly, ql72},
-                               [this](int& path, int& row) { NextCell(path, row); });
-}
-
-int CConstCtrl_PQ500S::Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const {
-    return layout_build::EnableRackPoint(*this, Constants(), Building(), rack, position, usedHeight, boxKind);
-}
-
-int CConstCtrl_PQ500S::Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const {
-    return layout_build::CheckEnableSetRack(*this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72});
-}
-
 int CConstCtrl_PQ500S::Check_Enable_Set_Path(int qla, int qle, int qli, int qlo, int qly, int ql72) {
     return layout_build::CheckEnableSetPath(
-        *this, Constants(), Building(), {qla, qle, qli, qlo, qly, ql72}, {0, 0},
+        *this, Constants(), Rows().building, {qla, qle, qli, qlo, qly, ql72}, {0, 0},
         [this](int& path, int& row) { NextCell(path, row); },
         [this](int ql72OnPath) { return Get_Path_Box_Max(ql72OnPath); });
 }
 
 int CConstCtrl_PQ500S::Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) {
-    const count_rules::BoxCounts c = layout_build::UsedCounts(Building(), {qla, qle, qli, qlo, qly, ql72});
+    const count_rules::BoxCounts c =
+        layout_build::UsedCounts(Rows().building, {qla, qle, qli, qlo, qly, ql72});
     const layout_build::CheckStep steps[] = {
         [&] { return Check_Box_Num(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },
         [&] { return Check_Enable_Set_Rack(c.qla, c.qle, c.qli, c.qlo, c.qly, c.ql72); },

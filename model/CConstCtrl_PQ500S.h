@@ -3,35 +3,17 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "model/CConstCtrl_Base.h"
 #include "model/ModelConstants.h"
+#include "model/TableModel.h"
 
-class CConstCtrl_PQ500S : public CConstCtrl_Base {
+class CConstCtrl_PQ500S : public TableModel<CConstCtrl_PQ500S> {
   public:
     CConstCtrl_PQ500S();
     ~CConstCtrl_PQ500S() override;
 
-    // Conversions between the logical and the physical diagram.
-    int Create_Logical_Data() override;
-    void Create_Physical_Data() override;
-
-    void AddRackDefault() override;
-    void Create_LP_Data_Default(const std::string& serialNo) override;
-    void Get_Rack_Limit(int& maxRackNum, int& maxRackSize) const override;
-    int AddRack(int rackNo, int size) override;
-    int Get_Path_Num() const override;
-    int Get_BaseDrive_Layout() const override;
     int Get_SelectDrive_Menu(int pathOrRack, int rowOrPosition, int kind,
                              const std::string& unitType) const override;
-    void Set_IniSetting(const CIniSetting& setting) override;
-    std::string Get_BaseUnit_SerialNo() const override;
-    int GetENC_CableNum(int path) const override;
-    int GetENC_CableNum_CTL(int route) const override;
-    int GetENC_BetweenRack(int unused) const override;
-    int GetENC_SelectDrive_Cable_Rack(int rack, int position, int unused) const override;
-    int GetENC_SelectDrive_Cable_Path(int rack, int position, int unused) const override;
 
     // Variant operations: the limits of the concrete model; 0 here.
     virtual std::string Get_Ctl_Name() const = 0;
@@ -44,30 +26,21 @@ class CConstCtrl_PQ500S : public CConstCtrl_Base {
     virtual int Get_QL72_Max() const;
     virtual int Get_SelectDrive_Box_Menu() const;
 
-    // Box-count limits. loneQliHalves: the lone "a" halves that the caller counted as whole QLI
-    // boxes; each lowers the total by one.
-    int Check_Box_Num(int qla, int qle, int qli, int qlo, int qly, int ql72, int loneQliHalves = 0) const;
+    // Box counts, and building both diagrams from them.
     int Check_1Path_Box_Max() const;
-    int Check_Exist_BaseUnit() override;
     // The box-count limits in the current mode.
     BoxLimits BoxCountLimits() const;
 
-    // Building both diagrams from the six box counts (QLA, QLE, QLI, QLO, QLY, QL72).
-    int Create_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
     int Check_LP_Data_Base(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
-    int Get_Enable_RackPoint(int& rack, int& position, int& usedHeight, int boxKind) const override;
-    // 0 built, or 18 when a box found no rack with room.
-    int Create_LP_Data_Base_Normal(int qla, int qle, int qli, int qlo, int qly, int ql72);
-    // 0 when the counts fit the racks, else 18.
-    int Check_Enable_Set_Rack(int qla, int qle, int qli, int qlo, int qly, int ql72) const;
     int Check_Enable_Set_Path(int qla, int qle, int qli, int qlo, int qly, int ql72) override;
 
     static const ModelConstants& Constants();
+    static const ModelRows& Rows();
+    // The variant names the controller box.
+    std::string ControllerName() const { return Get_Ctl_Name(); }
 
     // Rule chains of the logical diagram and the checks of the physical diagram.
     int Check_Logical_Data() override;
     int Check_Physical_Data() override;
     int Check_Logical_Data_Phy() override;
-
-    CIniSetting m_IniSetting;
 };

@@ -18,32 +18,8 @@ const PQ500Limits& CConstCtrl_PQ500S_S1::Limits() const {
     return kLimits;
 }
 
-std::string CConstCtrl_PQ500S_S1::Get_Ctl_Name() const {
-    return m_IniSetting.*Limits().controllerName;
-}
-
-int CConstCtrl_PQ500S_S1::Get_Box_Max() const {
-    return Limits().boxMax;
-}
-
 int CConstCtrl_PQ500S_S1::Get_Path_Box_Max(int ql72OnPath) const {
     return ql72OnPath == Get_QL72_Max() ? Limits().pathBoxMaxFullQl72 : Limits().pathBoxMax;
-}
-
-int CConstCtrl_PQ500S_S1::Get_QLA_Max() const {
-    return Limits().qlaMax;
-}
-
-int CConstCtrl_PQ500S_S1::Get_QLE_Max() const {
-    return Limits().qleMax;
-}
-
-int CConstCtrl_PQ500S_S1::Get_QLY_Max() const {
-    return Limits().qlyMax;
-}
-
-int CConstCtrl_PQ500S_S1::Get_QL72_Max() const {
-    return Limits().ql72Max;
 }
 
 int CConstCtrl_PQ500S_S1::Get_SelectDrive_Box_Menu() const {
