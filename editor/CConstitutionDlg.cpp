@@ -180,6 +180,15 @@ bool CConstitutionDlg::OnInitDialog() {
     const bool counters = ShowsSlotCounters(m_Model);
     for (int id : kCounterControls) ShowItem(id, counters);
     SetOptionRadios();
+    m_ViewFailed = 0;
+    LogicalScreen(m_cls_ConstCtrl->Get_Path_Num());
+    PhysicalScreen(m_cls_ConstCtrl->GetRackNum());
+    if (m_ViewFailed == 1) {
+        ErrorMassage(kSystemError);
+        DestroyViews();
+        EndDialog(ui::kIdCancel);
+        return true;
+    }
     if (m_FromTrace == 1 && HasImportedMarks(m_Model)) MoveImportedMarksIntoViews();
     m_FromTrace = 0;
     Get_Array_Slot_Disp();
@@ -237,6 +246,9 @@ void CConstitutionDlg::MoveImportedMarksIntoViews() {
         for (int i = 0; i < physi->OverLimitMarkCount(); ++i)
             physi->m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
         if (blue && physi->HasBlue()) physi->m_BlueMark = model.m_BlueMark_Physi;
+    }
+    SetSelectColor(0, 0);
+    if (DiagramView* physi = m_cls_PhysiView) {
         for (int i = 0; i < physi->OverLimitIdCount(); ++i)
             m_Save_OverLimitID_Physi[i] = m_Save_OverLimitMark_Physi[i] = physi->m_OverLimitID[i];
         if (blue && physi->HasBlue()) m_Save_BlueID_Physi = m_Save_BlueMark_Physi = physi->m_BlueID;

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/ControlHandle.h"
 #include "platform/ui/Dialog.h"
@@ -16,6 +17,9 @@
 
 class CConstCtrl_Base;
 class DiagramView;
+namespace ui {
+class Frame;
+}
 
 class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
   public:
@@ -85,6 +89,17 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     void ShowRadioValues();
     void FollowEditMode();
 
+    // The diagram views: made anew for the model's path or rack count in frames over the hosts
+    // 1012 and 1015 (m_ViewFailed set when a view cannot be made), rewritten from the model, and
+    // one diagram cleared (non-zero: the logical one) with the marks of both views.
+    void LogicalScreen(int paths);
+    void PhysicalScreen(int racks);
+    void MakeView(std::string_view className, int host, ui::Frame*& frame, DiagramView*& view,
+                  const std::array<int, 5>& savedIds, int savedBlue);
+    void DestroyViews();
+    void WindowTextAll();
+    void WindowTextClearAll(int logical);
+
     // The Create button as the model holds it; declared before the model, which points to it.
     ui::ControlHandle m_CreateButton;
     std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
@@ -110,6 +125,9 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     // The diagram views over the host statics 1012 and 1015; not owned, none until made.
     DiagramView* m_cls_LogiView = nullptr;
     DiagramView* m_cls_PhysiView = nullptr;
+    ui::Frame* m_LogiFrame = nullptr;  // owned by the window
+    ui::Frame* m_PhysiFrame = nullptr;
+    int m_ViewFailed = 0;
     int m_Radio_SD_Control = 0;
     int m_Radio_ONOFF_HDD = 0;
     int m_Radio_ONOFF_TRZ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/ViewTemplates.h"
+
 namespace res {
 namespace {
 
@@ -16,6 +18,7 @@ const std::vector<DialogTemplate>& Templates() {
     static const std::vector<DialogTemplate> templates = {
 #include "resources/dialogs/app.inc"
 #include "resources/dialogs/editor.inc"
+#include "resources/dialogs/views.inc"
     };
     return templates;
 }

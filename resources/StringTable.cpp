@@ -14,6 +14,7 @@ struct Entry {
 constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
 #include "resources/strings/editor.inc"
+#include "resources/strings/views.inc"
 };
 
 const std::unordered_map<int, std::string_view>& Table() {

@@ -63,13 +63,6 @@ const ControllerRow* ControllerOf(int model) {
     return &kControllers[model];
 }
 
-// The marks a view keeps go to 0; a view that keeps none is left alone.
-void ZeroMarks(DiagramView* view) {
-    if (!view) return;
-    for (int i = 0; i < view->OverLimitMarkCount(); ++i) view->m_OverLimitMark[i] = 0;
-    if (view->HasBlue()) view->m_BlueMark = 0;
-}
-
 void ZeroModelMarks(CConstCtrl_Base& model) {
     model.m_OverLimit_Pos.fill({});
     model.m_OverLimitMark_Logi.fill(0);
@@ -270,7 +263,7 @@ void CEditForDaD::WindowTextClearAll() {
         model.Delete_Physical_Data();
         if (DiagramView* physi = m_pParentDlg->PhysiView()) physi->ClearWindowText();
     }
-    ZeroMarks(m_pParentDlg->LogiView());
-    ZeroMarks(m_pParentDlg->PhysiView());
+    if (DiagramView* v = m_pParentDlg->LogiView()) v->ZeroMarks();
+    if (DiagramView* v = m_pParentDlg->PhysiView()) v->ZeroMarks();
     ZeroModelMarks(model);
 }

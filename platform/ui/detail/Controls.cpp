@@ -201,7 +201,10 @@ void SetEditLimit(QWidget* w, int maxChars) {
 }
 
 MultiLineEdit::MultiLineEdit(unsigned style, QWidget* parent) : QPlainTextEdit(parent), m_Style(style) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A read-only multi-line edit wraps its lines as the system's does; others scroll.
+    const bool wraps = (style & st::kReadOnly) != 0;
+    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
