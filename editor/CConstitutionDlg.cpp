@@ -180,6 +180,15 @@ bool CConstitutionDlg::OnInitDialog() {
     const bool counters = ShowsSlotCounters(m_Model);
     for (int id : kCounterControls) ShowItem(id, counters);
     SetOptionRadios();
+    m_ViewFailed = 0;
+    LogicalScreen(m_cls_ConstCtrl->Get_Path_Num());
+    PhysicalScreen(m_cls_ConstCtrl->GetRackNum());
+    if (m_ViewFailed == 1) {
+        ErrorMassage(kSystemError);
+        DestroyViews();
+        EndDialog(ui::kIdCancel);
+        return true;
+    }
     if (m_FromTrace == 1 && HasImportedMarks(m_Model)) MoveImportedMarksIntoViews();
     m_FromTrace = 0;
     Get_Array_Slot_Disp();

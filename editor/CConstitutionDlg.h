@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/ControlHandle.h"
 #include "platform/ui/Dialog.h"
@@ -18,6 +19,9 @@ class CConstCtrl_Base;
 class CFileOperation;
 class DiagramView;
 struct MarkFamily;
+namespace ui {
+class Frame;
+}
 
 class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
   public:
@@ -88,8 +92,8 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
     // The views the editor's commands work on (null: none).
     void AttachViews(DiagramView* logical, DiagramView* physical);
-    // Makes both views for the current model after a load.
-    virtual void MakeViews() {}
+    // Makes both views anew for the current model after a load.
+    virtual void MakeViews();
 
   private:
     // The import itself; the model it makes goes into model.
@@ -136,6 +140,15 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     void ShowRadioValues();
     void FollowEditMode();
 
+    // The diagram views: made anew for the model's path or rack count in frames over the hosts
+    // 1012 and 1015 (m_ViewFailed set when a view cannot be made), rewritten from the model, and
+    // one diagram cleared (non-zero: the logical one) with the marks of both views.
+    void LogicalScreen(int paths);
+    void PhysicalScreen(int racks);
+    void MakeView(std::string_view className, int host, ui::Frame*& frame, DiagramView*& view,
+                  const std::array<int, 5>& savedIds, int savedBlue);
+    void DestroyViews();
+
     // The Create button as the model holds it; declared before the model, which points to it.
     ui::ControlHandle m_CreateButton;
     std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
@@ -161,6 +174,9 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     // The diagram views over the host statics 1012 and 1015; not owned, none until made.
     DiagramView* m_cls_LogiView = nullptr;
     DiagramView* m_cls_PhysiView = nullptr;
+    ui::Frame* m_LogiFrame = nullptr;  // owned by the window
+    ui::Frame* m_PhysiFrame = nullptr;
+    int m_ViewFailed = 0;
     int m_Radio_SD_Control = 0;
     int m_Radio_ONOFF_HDD = 0;
     int m_Radio_ONOFF_TRZ = 0;

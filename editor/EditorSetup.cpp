@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
 #include "resources/StringTable.h"
+#include "settings/CIniSetting.h"
 
 namespace {
 

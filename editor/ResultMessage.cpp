@@ -1,7 +1,7 @@
 #include "editor/ResultMessage.h"
 
-#include "settings/CIniSetting.h"
 #include "resources/StringTable.h"
+#include "settings/CIniSetting.h"
 
 namespace {
 

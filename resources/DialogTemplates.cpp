@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "resources/ViewTemplates.h"
+
 namespace res {
 namespace {
 
@@ -18,6 +20,7 @@ const std::vector<DialogTemplate>& Templates() {
 #include "resources/dialogs/editor.inc"
 #include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/cable.inc"
+#include "resources/dialogs/views.inc"
     };
     return templates;
 }

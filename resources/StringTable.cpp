@@ -16,6 +16,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings/editor.inc"
 #include "resources/strings/rackcount.inc"
 #include "resources/strings/cable.inc"
+#include "resources/strings/views.inc"
 };
 
 const std::unordered_map<int, std::string_view>& Table() {

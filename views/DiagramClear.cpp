@@ -18,12 +18,6 @@ bool ControllerOutsideGrid(int modelCode) {
     }
 }
 
-void ZeroViewMarks(DiagramView* view) {
-    if (!view) return;
-    for (int i = 0; i < view->OverLimitMarkCount(); ++i) view->m_OverLimitMark[i] = 0;
-    if (view->HasBlue()) view->m_BlueMark = 0;
-}
-
 void ZeroModelMarks(CConstCtrl_Base& model) {
     model.m_OverLimit_Pos.fill({});
     model.m_OverLimitMark_Logi.fill(0);
@@ -41,7 +35,7 @@ void ClearDiagram(DiagramEditor& editor, CConstCtrl_Base& model, bool logical) {
         model.Delete_Physical_Data();
         if (DiagramView* physi = editor.PhysiView()) physi->ClearWindowText();
     }
-    ZeroViewMarks(editor.LogiView());
-    ZeroViewMarks(editor.PhysiView());
+    if (DiagramView* logi = editor.LogiView()) logi->ZeroMarks();
+    if (DiagramView* physi = editor.PhysiView()) physi->ZeroMarks();
     ZeroModelMarks(model);
 }

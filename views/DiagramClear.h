@@ -9,8 +9,6 @@ class DiagramView;
 // The models whose controller box stands outside the logical grid (codes 4, 5, 6, 11, 12, 13).
 bool ControllerOutsideGrid(int modelCode);
 
-// The marks a view keeps go to 0; a view that keeps none (or no view) is left alone.
-void ZeroViewMarks(DiagramView* view);
 // Every over-limit and blue position and mark the model keeps goes to 0.
 void ZeroModelMarks(CConstCtrl_Base& model);
 

@@ -45,6 +45,8 @@ class DiagramView {
     std::optional<CellPos> CellPosition(int id) const { return Grid().PositionOf(id); }
     // Heights per rack (physical views: 21, or 20 in the views of three to nine racks) or per path.
     int HeightsPerColumn() const { return Grid().HeightsPerColumn(); }
+    // The racks a physical view shows (the rack-size edits it has); 0 for a logical view.
+    int RackCount() const { return Grid().IsLogical() ? 0 : Grid().Columns(); }
 
     // Asked by a cell's drop target while a drag that the view may scroll for moves over one of its
     // cells; point is in the view's client area. The default refuses, as a view without a handler.
@@ -68,6 +70,11 @@ class DiagramView {
     virtual void SetSelectColor(int /*selected*/, int /*dropped*/, int /*overLimit*/) {}
     virtual void SetOverLimitColor(int /*id2*/, int /*id3*/, int /*id4*/, int /*id5*/) {}
     virtual void SetBlueColor(int /*id*/) {}
+    // Sets to 0 the over-limit and blue marks the view keeps (a diagram was cleared).
+    void ZeroMarks() {
+        for (int i = 0; i < OverLimitMarkCount(); ++i) m_OverLimitMark[i] = 0;
+        if (HasBlue()) m_BlueMark = 0;
+    }
     // Repaints the view at the next chance (after m_Edit_Mode changed).
     virtual void Repaint() = 0;
 

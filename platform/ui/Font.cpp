@@ -1,5 +1,7 @@
 #include "platform/ui/Font.h"
 
+#include <cmath>
+
 #include "platform/ui/detail/QtText.h"
 
 namespace ui {
@@ -25,8 +27,8 @@ std::string SubstituteFace(std::string_view face) {
     return std::string(face);
 }
 
-int PointsToPixels(int points) {
-    return (points * 96 + 36) / 72;
+int PointsToPixels(double points) {
+    return static_cast<int>(std::lround(points * 96 / 72));
 }
 
 namespace detail {

@@ -9,8 +9,8 @@
 namespace ui {
 
 struct Font {
-    std::string face;  // the system's face name, UTF-8
-    int points = 9;
+    std::string face;   // the system's face name, UTF-8
+    double points = 9;  // tenths count (7.5)
     bool bold = false;
     friend bool operator==(const Font&, const Font&) = default;
 };
@@ -19,6 +19,6 @@ struct Font {
 std::string SubstituteFace(std::string_view face);
 
 // The character height in pixels of points on the system's 96-dot-per-inch screen.
-int PointsToPixels(int points);
+int PointsToPixels(double points);
 
 }  // namespace ui

@@ -13,7 +13,26 @@ using detail::WindowAccess;
 
 struct Frame::Impl {
     QPointer<QWidget> widget;
+    // The parent's last control in the tab order when the frame was made.
+    QPointer<QWidget> lastControl;
 };
+
+namespace {
+
+// Moves the view's controls in the tab order before the parent's last control, so that the
+// parent's own controls keep their order and Shift+Tab from the first one still reaches the last.
+void KeepParentTabOrder(QWidget* frame, QWidget* last) {
+    if (!last) return;
+    QWidget* prev = last->previousInFocusChain();
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || w == prev) continue;
+        QWidget::setTabOrder(prev, w);
+        prev = w;
+    }
+    QWidget::setTabOrder(prev, last);
+}
+
+}  // namespace
 
 std::string ViewClass::Name() const {
     return detail::ClassNameOf(type);
@@ -29,6 +48,10 @@ Frame& Frame::Create(Window& parent, Rect rect) {
 Frame::Frame(Window& parent, Rect rect) : m_Parent(parent), m_Impl(std::make_unique<Impl>()) {
     Window::Impl& impl = WindowAccess::Impl(parent);
     QWidget* area = impl.clientArea ? impl.clientArea.data() : impl.widget.data();
+    QWidget* top = impl.widget->window();
+    QWidget* last = top->previousInFocusChain();
+    while (last != top && !(last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
+    if (last != top) m_Impl->lastControl = last;
     auto* widget = new QWidget(area);
     widget->setAcceptDrops(false);
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
@@ -59,6 +82,7 @@ FormView* Frame::CreateView(const ViewClass& cls) {
     }
     if (!view || !WindowAccess::BuildView(*view, m_Impl->widget)) return nullptr;
     m_View = std::move(view);
+    KeepParentTabOrder(m_Impl->widget, m_Impl->lastControl);
     return m_View.get();
 }
 

@@ -160,7 +160,7 @@ void WindowAccess::Build(Window& w, const res::DialogTemplate& tmpl, QWidget* to
     impl.controls.clear();
     impl.defaultId = 0;
     top->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&w)));
-    impl.templateFont = ToQFont({tmpl.fontFace, tmpl.fontPoints});
+    impl.templateFont = ToQFont({tmpl.fontFace, static_cast<double>(tmpl.fontPoints)});
     top->setFont(impl.templateFont);
     const QFontMetrics metrics(impl.templateFont);
     impl.baseX = (metrics.horizontalAdvance(QLatin1String(kAlphabet)) / 26 + 1) / 2;

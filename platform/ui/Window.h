@@ -33,7 +33,7 @@ enum class Notify {
     KillFocus,
 };
 
-// The kind of control OnCtlColor is asked about.
+// The kind of control OnCtlColor is asked about; a read-only edit asks as a static.
 enum class CtlType { Dialog, Static, Button, Edit, ComboBox };
 
 // Colours a control paints with; an empty entry keeps the default.

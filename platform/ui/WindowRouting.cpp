@@ -164,7 +164,7 @@ class ControlFilter : public QObject {
         return w;
     }
 
-    // A single-line edit of digits only refuses another character typed; pasting is not checked.
+    // A single-line edit of digits only refuses another character typed (pasted text: DigitsOnly).
     static bool RefusedKey(const ControlEntry& entry, const QKeyEvent& e) {
         if (entry.kind != ControlKind::Edit || !(entry.style & res::style::kNumber)) return false;
         if (!qobject_cast<QLineEdit*>(entry.widget)) return false;
@@ -194,13 +194,14 @@ class ControlFilter : public QObject {
     QWidget* m_Top;
 };
 
-CtlType CtlTypeOf(ControlKind kind) {
+// Read-only edits ask with the static kind, as the system's do.
+CtlType CtlTypeOf(ControlKind kind, unsigned style) {
     switch (kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton:
             return CtlType::Button;
         case ControlKind::Edit:
-            return CtlType::Edit;
+            return (style & res::style::kReadOnly) ? CtlType::Static : CtlType::Edit;
         case ControlKind::ComboDropList:
             return CtlType::ComboBox;
         default:
@@ -280,7 +281,7 @@ void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget) {
         auto it = impl.controls.find(id);
         const bool known = it != impl.controls.end() && it->second.widget == widget;
         colors = known ? it->second.colors : CtlColor{};
-        type = known ? CtlTypeOf(it->second.kind) : CtlType::Static;
+        type = known ? CtlTypeOf(it->second.kind, it->second.style) : CtlType::Static;
     }
     Guarded(w.ClassName() + "::OnCtlColor", [&] { w.OnCtlColor(id, type, colors); });
     QPalette palette;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -48,7 +51,11 @@ TEST_P(MainDialogE2E, LanguageModelEditorAndBackToTheMainDialog) {
 
     const auto editor = h.WaitForWindow(run.editorTitle, kPatience);
     ASSERT_TRUE(editor) << "no editor titled " << run.editorTitle;
-    h.Screenshot(std::string("editor-") + run.name);
+    const std::string shot = h.Screenshot(std::string("editor-") + run.name);
+    // Kept for a look when asked for: the editor with its diagrams.
+    if (const char* dir = std::getenv("TARN_SHOT_DIR"))
+        std::filesystem::copy_file(shot, std::filesystem::path(dir) / std::filesystem::path(shot).filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
     PressLastControl(h, *editor);
     const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
     ASSERT_TRUE(question) << "no question before closing";
@@ -66,6 +73,7 @@ TEST_P(MainDialogE2E, LanguageModelEditorAndBackToTheMainDialog) {
 const E2ERun kRuns[] = {
     {"EnglishOktR210", "", 0, "OKT R210\\(2\\.5\" drive deployment\\) Configuration"},
     {"EnglishOrn250", "", 11, "ORN250 Configuration"},
+    {"JapaneseOrn250", "Down", 11, "ORN250構成図"},
     {"JapaneseOrnQxQl72", "Down", 13, "ORN QX\\(QL72搭載\\)構成図"},
 };
 

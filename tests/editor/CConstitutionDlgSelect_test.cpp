@@ -38,7 +38,8 @@ TEST(ConstitutionDlgCells, TheModelReachesTheCreateButton) {
 TEST(ConstitutionDlgCells, SetSelectColorWithoutViewsKeepsTheEditorOpen) {
     t::Reset();
     CConstitutionDlg d;
-    SetUpNew(d, 5);
+    // The ORN210's view classes are not built: both placeholders stay empty.
+    SetUpNew(d, 0);
     ASSERT_TRUE(t::Open(d));
     DiagramEditor& editor = d;
     editor.SetSelectColor(4001, 4002);

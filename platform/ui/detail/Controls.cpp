@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/detail/QtText.h"
 
@@ -26,22 +27,35 @@ Qt::Alignment TextAlignment(unsigned style) {
     return Qt::AlignLeft;
 }
 
-// Refuses what would make the text longer than the limit, but lets a text over the limit shrink.
-// Qt validates the text with the change already made, so the length before it is followed here.
-class LimitValidator : public QValidator {
+// The property of a single-line edit that takes digits only.
+constexpr char kDigitsProperty[] = "tarnDigitsOnly";
+
+// Refuses what would make the text longer than the limit (0: none) or, in an edit of digits only,
+// put a non-digit in, typed or pasted; a text that breaks either may still shrink. Qt validates
+// the text with the change already made, so the length before it is followed here.
+class EditValidator : public QValidator {
   public:
-    LimitValidator(QLineEdit* edit, int limit)
-        : QValidator(edit), m_Limit(limit), m_Before(edit->text().size()) {
+    EditValidator(QLineEdit* edit, int limit, bool digits)
+        : QValidator(edit), m_Limit(limit), m_Digits(digits), m_Before(edit->text().size()) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_Before = text.size(); });
     }
     State validate(QString& input, int&) const override {
-        return input.size() > m_Before && input.size() > m_Limit ? Invalid : Acceptable;
+        if (input.size() < m_Before) return Acceptable;
+        if (m_Limit > 0 && input.size() > m_Limit && input.size() > m_Before) return Invalid;
+        const bool digits = std::all_of(input.begin(), input.end(), [](QChar c) { return c.isDigit(); });
+        return m_Digits && !digits ? Invalid : Acceptable;
     }
 
   private:
     qsizetype m_Limit;
+    bool m_Digits;
     qsizetype m_Before;
 };
+
+void SetValidator(QLineEdit* line, int maxChars) {
+    const bool digits = line->property(kDigitsProperty).toBool();
+    line->setValidator(maxChars > 0 || digits ? new EditValidator(line, maxChars, digits) : nullptr);
+}
 
 QWidget* MakeStatic(const res::ControlTemplate& c, QWidget* parent) {
     auto* label = new QLabel(StaticDisplayText(ToQ(c.text)), parent);
@@ -65,6 +79,10 @@ QWidget* MakeEdit(const res::ControlTemplate& c, QWidget* parent) {
     edit->setFrame((c.style & st::kBorder) != 0);
     edit->setReadOnly((c.style & st::kReadOnly) != 0);
     edit->setAcceptDrops(false);
+    if (c.style & st::kNumber) {
+        edit->setProperty(kDigitsProperty, true);
+        SetValidator(edit, 0);
+    }
     return edit;
 }
 
@@ -176,14 +194,17 @@ void SetEditText(QWidget* w, const QString& text) {
 
 void SetEditLimit(QWidget* w, int maxChars) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->setValidator(maxChars > 0 ? new LimitValidator(line, maxChars) : nullptr);
+        SetValidator(line, maxChars);
     } else if (auto* multi = dynamic_cast<MultiLineEdit*>(w)) {
         multi->SetLimit(maxChars);
     }
 }
 
 MultiLineEdit::MultiLineEdit(unsigned style, QWidget* parent) : QPlainTextEdit(parent), m_Style(style) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A read-only multi-line edit wraps its lines as the system's does; others scroll.
+    const bool wraps = (style & st::kReadOnly) != 0;
+    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -288,12 +288,16 @@ bool Grab(const Window& w, const std::string& pngPath) {
     return Top(w).grab().save(detail::ToQ(pngPath), "PNG");
 }
 
-DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests) {
+namespace {
+
+// Presses on the source, moves to where target gives (in to's top-level coordinates), rests and
+// releases.
+DropEffect DragAlong(Window& from, int fromId, Window& to, const std::function<QPoint()>& where, int rests) {
     Session& s = TheSession();
     bool ran = false;
-    s.dragScript = [&to, toId, rests, &ran] {
+    s.dragScript = [&to, &where, rests, &ran] {
         ran = true;
-        const QPoint target = ClickPoint(to, toId);
+        const QPoint target = where();
         QTest::mouseMove(Handle(to), target);
         for (int i = 0; i < rests; ++i) detail::RestDrag();
         QTest::mouseRelease(Handle(to), Qt::LeftButton, Qt::NoModifier, target);
@@ -304,6 +308,22 @@ DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests) {
     s.dragScript = nullptr;
     QTest::mouseRelease(Handle(from), Qt::LeftButton, Qt::NoModifier, source);
     return DropEffect::None;
+}
+
+}  // namespace
+
+DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests) {
+    return DragAlong(
+        from, fromId, to, [&to, toId] { return ClickPoint(to, toId); }, rests);
+}
+
+DropEffect DragTo(Window& from, int fromId, Window& to, Point point, int rests) {
+    auto where = [&to, point] {
+        const Window::Impl& impl = WindowAccess::Impl(to);
+        QWidget* area = impl.clientArea ? impl.clientArea.data() : impl.widget.data();
+        return area->mapTo(&Top(to), QPoint(point.x, point.y));
+    };
+    return DragAlong(from, fromId, to, where, rests);
 }
 
 namespace {

@@ -70,6 +70,9 @@ bool Grab(const Window& w, const std::string& pngPath);
 // target, lets the pointer rest there `rests` times (the drop target decides again each time)
 // and releases. Returns the effect the drag ended with; None when the source started no drag.
 DropEffect Drag(Window& from, int fromId, Window& to, int toId, int rests = 0);
+// The same, but moves to point of to's client area (of a form view: its visible part) and rests
+// there.
+DropEffect DragTo(Window& from, int fromId, Window& to, Point point, int rests = 0);
 
 // What a window drew, in its client coordinates, as the recording back end keeps it: the
 // background first (a form view's OnEraseBkgnd), then OnPaint and ClientDCs since.

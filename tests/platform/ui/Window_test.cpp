@@ -312,7 +312,7 @@ TEST(Fonts, SystemFacesAreDrawnWithInstalledSubstitutes) {
     t::Reset();
     struct Case {
         const char* face;
-        int points;
+        double points;
         const char* family;
         int pixels;
     };
