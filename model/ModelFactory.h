@@ -5,14 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
 #include "model/CConstCtrl_Base.h"
+#include "settings/CIniSetting.h"
 
 // Model codes 0..13; any other code makes the ORN QX class (code 4).
 inline constexpr int kModelCodeCount = 14;
 
 // The class of the code with the drive size of the code set; nothing else is set up.
 std::unique_ptr<CConstCtrl_Base> CreateModel(int modelCode);
+
+// The display name of the code's controller box in names (the current-language block).
+const std::string& ControllerDisplayName(int modelCode, const CIniSetting& names);
 
 // The start values of the drive slot counters that the editor shows for a new configuration;
 // every other counter stays 0.

@@ -16,4 +16,9 @@ constexpr int LanguageId(int japaneseId, int language) {
 // UTF-8 text of the id; empty for an unknown id.
 std::string_view StringText(int id);
 
+// UTF-8 text of the Japanese id japaneseId in language.
+inline std::string_view LanguageText(int japaneseId, int language) {
+    return StringText(LanguageId(japaneseId, language));
+}
+
 }  // namespace res
