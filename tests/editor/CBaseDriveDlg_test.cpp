@@ -172,28 +172,31 @@ TEST(BaseDriveDlg, ACheckThatBuildsNothingLeavesTheUnits) {
 TEST(BaseDriveDlg, RefusedCountsShowTheirMessageAndKeepThePlan) {
     struct Case {
         const char* name;
+        int code;
         std::vector<std::pair<int, const char*>> typed;
         int message;  // English id
         const char* text;
     };
     const Case kCases[] = {
-        {"QleOverItsLimit", {{kQle, "41"}}, 7625, "QLE has more rack-mountable numbers than allowed."},
-        {"QlaOverItsLimit", {{kQla, "41"}}, 7626, "QLA has more rack-mountable numbers than allowed."},
+        {"QleOverItsLimit", 5, {{kQle, "41"}}, 7625, "QLE has more rack-mountable numbers than allowed."},
+        {"QlaOverItsLimit", 5, {{kQla, "41"}}, 7626, "QLA has more rack-mountable numbers than allowed."},
         {"QliOverItsLimit",
+         5,
          {{kQla, "0"}, {kQli, "21"}},
          7627,
          "QLI has more rack-mountable numbers than allowed."},
-        {"QloOverItsLimit", {{kQlo, "13"}}, 7128, nullptr},
-        {"QlyOverItsLimit", {{kQly, "41"}}, 7133, nullptr},
-        {"TotalOverTheLimit", {{kQle, "20"}, {kQla, "21"}}, 7628, nullptr},
-        {"AllZero", {{kQla, "0"}}, 7631, "Select one or more drive boxes."},
-        {"TwentyQliPassTheirLimitButNotTheTotal", {{kQla, "1"}, {kQli, "20"}}, 7628, nullptr},
+        {"QloOverItsLimit", 5, {{kQlo, "13"}}, 7128, "QLO has more rack-mountable numbers than allowed."},
+        {"QlyOverItsLimit", 5, {{kQly, "41"}}, 7133, "QLY has more rack-mountable numbers than allowed."},
+        {"Ql72OverItsLimit", 6, {{kQl72, "21"}}, 7133, "QL72 has more rack-mountable numbers than allowed."},
+        {"TotalOverTheLimit", 5, {{kQle, "20"}, {kQla, "21"}}, 7628, nullptr},
+        {"QliAtItsLimitButOverTheTotal", 5, {{kQla, "1"}, {kQli, "20"}}, 7628, nullptr},
+        {"AllZero", 5, {{kQla, "0"}}, 7631, "Select one or more drive boxes."},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         t::Reset();
         const CIniSetting s = Settings(1);
-        auto model = NewPlan(5, s);
+        auto model = NewPlan(c.code, s);
         const std::vector<std::string> before = Units(*model, s);
         CBaseDriveDlg d;
         Prepare(d, *model, s);
