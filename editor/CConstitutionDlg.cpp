@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "settings/BoxCode.h"
-#include "platform/core/TraceLog.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorSetup.h"
 #include "editor/ResultMessage.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
+#include "platform/core/TraceLog.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
+#include "settings/BoxCode.h"
 #include "views/DiagramView.h"
 
 namespace {
@@ -174,6 +174,8 @@ bool CConstitutionDlg::OnInitDialog() {
     SetFont(m_Font9pt);
     SetCaptions();
     EnableItem(kCreate, m_cls_ConstCtrl->m_Exist_QLI_a != 1);
+    m_CreateButton = ui::ControlHandle(*this, kCreate);
+    m_cls_ConstCtrl->m_pCreateButton = &m_CreateButton;
     SetMountingNote();
     const bool counters = ShowsSlotCounters(m_Model);
     for (int id : kCounterControls) ShowItem(id, counters);

@@ -8,14 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
+#include "platform/ui/ControlHandle.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "settings/CIniSetting.h"
+#include "views/DiagramEditor.h"
 
 class CConstCtrl_Base;
 class DiagramView;
 
-class CConstitutionDlg : public ui::Dialog {
+class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
   public:
     explicit CConstitutionDlg(ui::Window* parent = nullptr);
     ~CConstitutionDlg() override;
@@ -33,14 +35,21 @@ class CConstitutionDlg : public ui::Dialog {
     int Initialize(int fileInput);
 
     // A click on a cell of the other diagram makes it the active one (1 logical, 2 physical).
-    void Set_Edit_Mode(int editMode);
+    void Set_Edit_Mode(int editMode) override;
+    // The cell colours of both views: the selection (selectID, and dropID, the target of an
+    // accepted move; 0 none) and the marks each view holds, through the setters the view has.
+    void SetSelectColor(int selectID, int dropID) override;
+    DiagramView* LogiView() const override { return m_cls_LogiView; }
+    DiagramView* PhysiView() const override { return m_cls_PhysiView; }
+    int RunSelectDrive(CConstCtrl_Base& model, const CIniSetting& settings, int language,
+                       const SelectDriveRequest& request) override;
     // Shows the message of a result code in the editor's language.
     void ErrorMassage(int code);
 
     CConstCtrl_Base* Model() const { return m_cls_ConstCtrl.get(); }
     int Get_Model() const { return m_Model; }
     int Get_Language() const { return m_Language; }
-    int Get_Edit_Mode() const { return m_Edit_Mode; }
+    int Get_Edit_Mode() const override { return m_Edit_Mode; }
     const std::string& Get_BaseUnit_SN() const { return m_BaseUnit_SN; }
 
     // The editor's own copy of the settings, with the language's block selected.
@@ -76,6 +85,8 @@ class CConstitutionDlg : public ui::Dialog {
     void ShowRadioValues();
     void FollowEditMode();
 
+    // The Create button as the model holds it; declared before the model, which points to it.
+    ui::ControlHandle m_CreateButton;
     std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
     std::array<int, 5> m_Save_OverLimitID_Logi{};
     std::array<int, 5> m_Save_OverLimitID_Physi{};
@@ -85,6 +96,13 @@ class CConstitutionDlg : public ui::Dialog {
     int m_Save_BlueID_Physi = 0;
     int m_Save_BlueMark_Logi = 0;
     int m_Save_BlueMark_Physi = 0;
+    // The selected cells, and the marks as last handed to each view's colour setters.
+    int m_SelectID1 = 0;
+    int m_SelectID2 = 0;
+    std::array<int, 5> m_Disp_OverLimitMark_Logi{};
+    std::array<int, 5> m_Disp_OverLimitMark_Physi{};
+    int m_Disp_BlueMark_Logi = 0;
+    int m_Disp_BlueMark_Physi = 0;
     int m_Model = 0;
     int m_Language = 0;
     std::string m_TraceFilePath;
