@@ -10,6 +10,7 @@
 #include "platform/core/TraceLog.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
+#include "views/DragValues.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ void CSelectDriveDlg::Set_Language(int language) {
     m_Language = language;
 }
 
-void CSelectDriveDlg::Set_CtlModelCode(int modelCode) {
-    m_CtlModelCode = modelCode;
-}
-
 CConstCtrl_Base& CSelectDriveDlg::Model() const {
     if (!m_cls_ConstCtrl) throw std::logic_error("CSelectDriveDlg: no model");
     return *m_cls_ConstCtrl;
@@ -89,10 +86,11 @@ void CSelectDriveDlg::SetCaptions() {
     SetItemText(ui::kIdCancel, std::string(res::LanguageText(kCancelCaption, m_Language)));
 }
 
+// The controller entry names the model of the cell that was clicked last, read once here.
 void CSelectDriveDlg::FillBoxTypes() {
     m_MenuCode = Model().Get_SelectDrive_Menu(m_Width, m_Height, m_ConstKind, m_UnitData);
     const std::vector<MenuEntry> entries =
-        MenuEntries(m_MenuCode, m_IniSetting, ControllerDisplayName(m_CtlModelCode, m_IniSetting),
+        MenuEntries(m_MenuCode, m_IniSetting, ControllerDisplayName(dadModelCode, m_IniSetting),
                     std::string(res::LanguageText(kEmptyEntry, m_Language)));
     ComboClear(kBoxTypes);
     m_BoxKinds.clear();

@@ -23,8 +23,6 @@ class CSelectDriveDlg : public ui::Dialog {
     void Initalize(int width, int height, int constKind, std::string unitData, std::string qliId,
                    std::string serialNo);
     void Set_Language(int language);
-    // The model code whose controller the controller entry names.
-    void Set_CtlModelCode(int modelCode);
 
     // Written by the caller before DoModal.
     CConstCtrl_Base* m_cls_ConstCtrl = nullptr;  // not owned
@@ -55,7 +53,6 @@ class CSelectDriveDlg : public ui::Dialog {
     std::string m_UnitData;
     std::string m_QLI_id;
     int m_MenuCode = 0;
-    int m_CtlModelCode = 0;
     ui::Font m_Font;
     std::string m_AUT_EDTInputUnitNum;
     // The box kind of each entry of the list, by entry index.

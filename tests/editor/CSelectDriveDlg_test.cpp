@@ -11,6 +11,7 @@
 #include "platform/ui/testing/Testing.h"
 #include "tests/model/ModelFixture.h"
 #include "tests/support/TestSettings.h"
+#include "views/DragValues.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ struct Fixture {
         d.m_IniSetting = s;
         d.Initalize(c.width, c.height, c.kind, c.unit, c.qli, c.serial);
         d.Set_Language(language);
-        d.Set_CtlModelCode(modelCode);
+        dadModelCode = modelCode;
     }
 
     // Replaces the units with these texts, in this order.
