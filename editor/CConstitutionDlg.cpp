@@ -92,6 +92,7 @@ std::string FaceFor(int language) {
 
 CConstitutionDlg::CConstitutionDlg(ui::Window* parent) : ui::Dialog(kTemplate, parent) {
     UI_ROUTE(kEnd, ui::Notify::Clicked, CConstitutionDlg::OnBnClickedEnd);
+    RouteCommands();
     EndOnInitDialogError();
 }
 
@@ -119,6 +120,11 @@ void CConstitutionDlg::Set_Edit_Mode(int editMode) {
 
 void CConstitutionDlg::AdoptModel(std::unique_ptr<CConstCtrl_Base> model) {
     m_cls_ConstCtrl = std::move(model);
+}
+
+void CConstitutionDlg::AttachViews(DiagramView* logical, DiagramView* physical) {
+    m_cls_LogiView = logical;
+    m_cls_PhysiView = physical;
 }
 
 int CConstitutionDlg::Initialize(int fileInput) {

@@ -17,6 +17,7 @@ const std::vector<DialogTemplate>& Templates() {
 #include "resources/dialogs/app.inc"
 #include "resources/dialogs/basedrive.inc"
 #include "resources/dialogs/editor.inc"
+#include "resources/dialogs/cable.inc"
 #include "resources/dialogs/selectdrive.inc"
     };
     return templates;

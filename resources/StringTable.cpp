@@ -15,6 +15,7 @@ constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
 #include "resources/strings/basedrive.inc"
 #include "resources/strings/editor.inc"
+#include "resources/strings/cable.inc"
 #include "resources/strings/selectdrive.inc"
 };
 

@@ -5,14 +5,15 @@
 
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
-#include "platform/ui/ControlHandle.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Ids.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Window.h"
 #include "resources/StringTable.h"
 #include "views/CellIds.h"
+#include "views/DiagramClear.h"
 #include "views/DiagramEditor.h"
+#include "views/DiagramSwitch.h"
 #include "views/DiagramView.h"
 #include "views/DragValues.h"
 
@@ -26,16 +27,9 @@ namespace {
 constexpr int kEditLogical = 1;
 constexpr int kEditPhysical = 2;
 
-constexpr int kAskInitPhysical = 6501;
-constexpr int kAskInitLogical = 6502;
 constexpr int kSystemError = 6699;
 
 constexpr int kRackCountModel = 5;
-
-// The models whose controller box stands outside the logical grid.
-bool ControllerOutsideGrid(int model) {
-    return model == 4 || model == 5 || model == 6 || model == 11 || model == 12 || model == 13;
-}
 
 // For a physical cell: the racks its drag may scroll over; -1 for the model's rack count.
 int PhysicalDragRacks(int model) {
@@ -61,22 +55,6 @@ constexpr ControllerRow kControllers[] = {
 const ControllerRow* ControllerOf(int model) {
     if (model < 0 || model >= static_cast<int>(std::size(kControllers))) return nullptr;
     return &kControllers[model];
-}
-
-// The marks a view keeps go to 0; a view that keeps none is left alone.
-void ZeroMarks(DiagramView* view) {
-    if (!view) return;
-    for (int i = 0; i < view->OverLimitMarkCount(); ++i) view->m_OverLimitMark[i] = 0;
-    if (view->HasBlue()) view->m_BlueMark = 0;
-}
-
-void ZeroModelMarks(CConstCtrl_Base& model) {
-    model.m_OverLimit_Pos.fill({});
-    model.m_OverLimitMark_Logi.fill(0);
-    model.m_OverLimitMark_Physi.fill(0);
-    model.m_Blue_Pos = {};
-    model.m_BlueMark_Logi = 0;
-    model.m_BlueMark_Physi = 0;
 }
 
 }  // namespace
@@ -158,23 +136,9 @@ void CEditForDaD::DragCell(int cellId) {
 }
 
 void CEditForDaD::SwitchEditedDiagram(int cellId) {
-    const bool physical = IsPhysicalCellId(cellId);
-    const int question = physical ? kAskInitLogical : kAskInitPhysical;
-    if (ui::MessageBox(res::LanguageId(question, m_Language), ui::Icon::Question, ui::Buttons::OkCancel) !=
-        ui::kIdOk)
-        return;
-    CConstCtrl_Base& model = *m_cls_ConstCtrl;
-    model.m_Exist_QLI_a = 0;
-    model.Check_Logical_Data_QLI_a();
-    if (model.m_pCreateButton) model.m_pCreateButton->EnableWindow(true);
-    if (!physical && ControllerOutsideGrid(m_Model) && m_pParentDlg->Get_Edit_Mode() == kEditPhysical) {
-        model.m_CTL_Only = 1;
-        model.Create_Logical_Data();
-        model.m_CTL_Only = 0;
-    }
-    WindowTextClearAll();
-    m_pParentDlg->Set_Edit_Mode(physical ? kEditPhysical : kEditLogical);
-    m_pParentDlg->SetSelectColor(0, 0);
+    int controllerResult = 0;
+    ::SwitchEditedDiagram(*m_pParentDlg, *m_cls_ConstCtrl, m_Model, m_Language,
+                        IsPhysicalCellId(cellId) ? kEditPhysical : kEditLogical, controllerResult);
 }
 
 bool CEditForDaD::OnRButtonDown(ui::Point) {
@@ -261,16 +225,5 @@ void CEditForDaD::WindowTextAll() {
 void CEditForDaD::WindowTextClearAll() {
     const int cellId = GetDlgCtrlID();
     GetParentsPoint(cellId);
-    if (!m_pParentDlg) return;
-    CConstCtrl_Base& model = *m_cls_ConstCtrl;
-    if (IsPhysicalCellId(cellId)) {
-        model.Delete_Logical_Data();
-        if (DiagramView* logi = m_pParentDlg->LogiView()) logi->ClearWindowText();
-    } else {
-        model.Delete_Physical_Data();
-        if (DiagramView* physi = m_pParentDlg->PhysiView()) physi->ClearWindowText();
-    }
-    ZeroMarks(m_pParentDlg->LogiView());
-    ZeroMarks(m_pParentDlg->PhysiView());
-    ZeroModelMarks(model);
+    if (m_pParentDlg) ClearDiagram(*m_pParentDlg, *m_cls_ConstCtrl, IsPhysicalCellId(cellId));
 }

@@ -241,6 +241,16 @@ bool RightClick(Window& w, int id) {
     return Press(w, id, Qt::RightButton);
 }
 
+bool ClickAt(Window& w, Point client) {
+    const Window::Impl& impl = WindowAccess::Impl(w);
+    QWidget* area = impl.clientArea ? impl.clientArea.data() : impl.widget.data();
+    if (!area) throw std::logic_error(w.ClassName() + " has no window");
+    const QPoint local(client.x, client.y);
+    if (!area->rect().contains(local)) return false;
+    QTest::mouseClick(Handle(w), Qt::LeftButton, Qt::NoModifier, area->mapTo(&Top(w), local));
+    return true;
+}
+
 void Type(Window& w, int id, std::string_view text) {
     QWidget* control = ControlWidget(w, id);
     control->setFocus(Qt::OtherFocusReason);

@@ -50,6 +50,9 @@ std::optional<int> Result(const Dialog& dlg);
 // Click and RightClick press on the control (false when it is hidden or disabled).
 bool Click(Window& w, int id);
 bool RightClick(Window& w, int id);
+// A left click at a point of the window's client area (of a form view: its visible part), on
+// whatever lies there; false when the point is outside the client area.
+bool ClickAt(Window& w, Point client);
 // Focuses the control and types text at the end of its text.
 void Type(Window& w, int id, std::string_view text);
 // A key (a virtual key code of Message.h) to the focused control.

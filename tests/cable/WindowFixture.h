@@ -1,0 +1,38 @@
+// WindowFixture.h: a ten-rack configuration whose cable counts say where they come from (path p
+// gives 10 + p, route r 20 + r, between racks 30, a unit's counts 100 x rack + row and rack + row),
+// and the cable figure dialog opened on it in English.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cable/CWiringDlg.h"
+#include "cable/CWiringPQDlg.h"
+#include "tests/model/ModelFixture.h"
+
+namespace cable_test {
+
+class CountingModel : public model_test::TestModel {
+  public:
+    int GetENC_CableNum(int path) const override { return 10 + path; }
+    int GetENC_CableNum_CTL(int route) const override { return 20 + route; }
+    int GetENC_BetweenRack(int) const override { return 30; }
+    int GetENC_SelectDrive_Cable_Path(int rack, int row, int) const override { return 100 * rack + row; }
+    int GetENC_SelectDrive_Cable_Rack(int rack, int row, int) const override { return rack + row; }
+};
+
+// The model with racks of 42 units and the units given.
+std::unique_ptr<CountingModel> CountingModelWith(int racks, const std::vector<std::string>& units);
+
+// Opens dlg on model for modelCode (in English unless language says 0); false when it ended at
+// once.
+bool OpenFigure(CWiringDlg& dlg, CConstCtrl_Base* model, int modelCode, int language = 1);
+
+// The ten-rack view of an open dialog; nullptr when it shows none.
+CWiringPQDlg* ViewOf(CWiringDlg& dlg);
+
+// The middle of box id in the view's client area.
+ui::Point MiddleOf(const CWiringPQDlg& view, int id);
+
+}  // namespace cable_test
