@@ -158,6 +158,20 @@ Geometry Harness::WindowGeometry(const std::string& window) {
     return g;
 }
 
+std::optional<std::string> Harness::WaitForOtherWindow(const std::string& titlePattern,
+                                                       const std::string& except,
+                                                       std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    do {
+        std::istringstream ids(
+            RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + titlePattern + "$"}));
+        for (std::string id; ids >> id;)
+            if (id != except) return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (Clock::now() < deadline);
+    return std::nullopt;
+}
+
 void Harness::Key(const std::string& window, const std::string& keys) {
     RunX({"xdotool", "windowfocus", "--sync", window});
     RunX({"xdotool", "key", "--clearmodifiers", keys});

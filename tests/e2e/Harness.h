@@ -37,6 +37,10 @@ class Harness {
 
     // The first window whose title is exactly title, waiting up to timeout for it to appear.
     std::optional<std::string> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // A visible window whose title matches the pattern, other than except (a message box over a
+    // dialog of the same title), waiting up to timeout.
+    std::optional<std::string> WaitForOtherWindow(const std::string& titlePattern, const std::string& except,
+                                                  std::chrono::milliseconds timeout);
     Geometry WindowGeometry(const std::string& window);
     // Focuses window and presses keys (xdotool key names: "Down", "Return", "space").
     void Key(const std::string& window, const std::string& keys);

@@ -14,20 +14,6 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 30s;
 const std::string kMainTitle = "TARN Tool";
 
-// A visible window titled title (a pattern) other than except, such as a message box over a
-// dialog of the same title.
-std::optional<std::string> WaitForOtherWindow(e2e::Harness& h, const std::string& title,
-                                              const std::string& except) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        std::istringstream ids(h.RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}));
-        for (std::string id; ids >> id;)
-            if (id != except) return id;
-        std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
-}
-
 // Presses the last control of the window in its tab order (Cancel of the main dialog, End of the
 // editor): the chain wraps from the first control, which has the focus when a dialog opens.
 void PressLastControl(e2e::Harness& h, const std::string& window) {
@@ -66,7 +52,7 @@ TEST_P(MainDialogE2E, LanguageModelEditorAndBackToTheMainDialog) {
     ASSERT_TRUE(editor) << "no editor titled " << run.editorTitle;
     h.Screenshot(std::string("editor-") + run.name);
     PressLastControl(h, *editor);
-    const auto question = WaitForOtherWindow(h, kMainTitle, *main);
+    const auto question = h.WaitForOtherWindow(kMainTitle, *main, kPatience);
     ASSERT_TRUE(question) << "no question before closing";
     h.Key(*question, "Return");
 
