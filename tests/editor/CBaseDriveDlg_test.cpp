@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/CConstCtrl_Base.h"
@@ -56,6 +57,19 @@ std::array<int, 6> Counts(const CBaseDriveDlg& d) {
 std::vector<std::string> Units(const CConstCtrl_Base& model, const CIniSetting& s) {
     return model_test::UnitText(s).Describe(model.m_ConstData);
 }
+
+// A new English plan of a model code and a count dialog prepared on it, not yet open.
+struct Fixture {
+    explicit Fixture(int code, int editMode = 0) : model(NewPlan(code, s)) {
+        Prepare(d, *model, s, editMode);
+    }
+    std::tuple<const CIniSetting&, CConstCtrl_Base*, CBaseDriveDlg&> Parts() { return {s, model.get(), d}; }
+
+    bool reset = (t::Reset(), true);
+    const CIniSetting s = Settings(1);
+    std::unique_ptr<CConstCtrl_Base> model;
+    CBaseDriveDlg d;
+};
 
 TEST(BaseDriveDlg, FieldsAndPresetsFollowTheLayoutCodeAndTheSettings) {
     const CIniSetting all = testing_support::TestSettings();
@@ -126,11 +140,8 @@ TEST(BaseDriveDlg, CaptionsAndLabelsAreOfTheLanguage) {
 }
 
 TEST(BaseDriveDlg, CountsThatPassAreBuiltAndPassedOnInTheModelsOrder) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(5, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
+    Fixture f(5);
+    auto [s, model, d] = f.Parts();
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQle, "1");
     Enter(d, kQla, "2");
@@ -155,12 +166,9 @@ TEST(BaseDriveDlg, CountsThatPassAreBuiltAndPassedOnInTheModelsOrder) {
 }
 
 TEST(BaseDriveDlg, ACheckThatBuildsNothingLeavesTheUnits) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(4, s);
+    Fixture f(4);
+    auto [s, model, d] = f.Parts();
     const std::vector<std::string> before = Units(*model, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQly, "3");
     ASSERT_TRUE(t::Click(d, ui::kIdOk));
@@ -221,13 +229,10 @@ TEST(BaseDriveDlg, RefusedCountsShowTheirMessageAndKeepThePlan) {
 }
 
 TEST(BaseDriveDlg, RacksTooSmallForTheBuildAreRefused) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(5, s);
+    Fixture f(5);
+    auto [s, model, d] = f.Parts();
     while (model->GetRackNum() > 1) model->DeleteRack(model->GetRackNum() - 1);
     const std::vector<std::string> before = Units(*model, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQla, "20");
     ASSERT_TRUE(t::Click(d, ui::kIdOk));
@@ -242,13 +247,10 @@ TEST(BaseDriveDlg, RacksTooSmallForTheBuildAreRefused) {
 
 TEST(BaseDriveDlg, AFailedBuildInsideTheCheckPutsTheUnitsBack) {
     // An ORN230 check builds the layout, whose rule chain then refuses it and leaves no unit.
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(2, s);
+    Fixture f(2);
+    auto [s, model, d] = f.Parts();
     const std::vector<std::string> before = Units(*model, s);
     ASSERT_FALSE(before.empty());
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQle, "2");
     Enter(d, kQli, "4");
@@ -260,16 +262,13 @@ TEST(BaseDriveDlg, AFailedBuildInsideTheCheckPutsTheUnitsBack) {
 }
 
 TEST(BaseDriveDlg, APhysicalPlanWithAQliBoxIsPutBackWithoutDoubledHalves) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
+    Fixture f(4, 2);
+    auto [s, model, d] = f.Parts();
     const model_test::UnitText names(s);
-    auto model = NewPlan(4, s);
     model->Delete_Logical_Data();
     model->Set_Physical_Data_QLI(names.Unit("QLI P0,2"));
     const std::vector<std::string> before = Units(*model, s);
     ASSERT_EQ(before.size(), 4u);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s, 2);
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQla, "49");
     ASSERT_TRUE(t::Click(d, ui::kIdOk));
@@ -279,15 +278,12 @@ TEST(BaseDriveDlg, APhysicalPlanWithAQliBoxIsPutBackWithoutDoubledHalves) {
 }
 
 TEST(BaseDriveDlg, ABackupThatCannotBeTakenShowsTheSystemErrorAndKeepsTheDialogOpen) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
+    Fixture f(5, 2);
+    auto [s, model, d] = f.Parts();
     const model_test::UnitText names(s);
-    auto model = NewPlan(5, s);
     model->Delete_Logical_Data();
     model->Set_Physical_Data(names.Unit("QLI.a P0,2"));
     const std::vector<std::string> before = Units(*model, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s, 2);
     ASSERT_TRUE(t::Open(d));
     ASSERT_TRUE(t::Click(d, ui::kIdOk));
     ASSERT_EQ(t::Messages().size(), 1u);
@@ -297,11 +293,8 @@ TEST(BaseDriveDlg, ABackupThatCannotBeTakenShowsTheSystemErrorAndKeepsTheDialogO
 }
 
 TEST(BaseDriveDlg, OnlyTwoDigitsCanBeTypedAndOtherTextReadsZero) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(4, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
+    Fixture f(4);
+    auto [s, model, d] = f.Parts();
     ASSERT_TRUE(t::Open(d));
     Enter(d, kQle, "123");
     EXPECT_EQ(d.ItemText(kQle), "12");
@@ -317,11 +310,8 @@ TEST(BaseDriveDlg, OnlyTwoDigitsCanBeTypedAndOtherTextReadsZero) {
 }
 
 TEST(BaseDriveDlg, PastedTextThatReadsZeroEverywhereIsRefusedAsNoBox) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(5, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
+    Fixture f(5);
+    auto [s, model, d] = f.Parts();
     ASSERT_TRUE(t::Open(d));
     d.SetItemText(kQla, "-1");
     ASSERT_TRUE(t::Click(d, ui::kIdOk));
@@ -330,11 +320,8 @@ TEST(BaseDriveDlg, PastedTextThatReadsZeroEverywhereIsRefusedAsNoBox) {
 }
 
 TEST(BaseDriveDlg, EscAndTheRightButtonDoNothing) {
-    t::Reset();
-    const CIniSetting s = Settings(1);
-    auto model = NewPlan(5, s);
-    CBaseDriveDlg d;
-    Prepare(d, *model, s);
+    Fixture f(5);
+    auto [s, model, d] = f.Parts();
     ASSERT_TRUE(t::Open(d));
     t::PressKey(d, ui::vk::kEscape);
     t::RightClick(d, ui::kIdCancel);
