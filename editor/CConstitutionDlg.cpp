@@ -93,6 +93,7 @@ std::string FaceFor(int language) {
 CConstitutionDlg::CConstitutionDlg(ui::Window* parent) : ui::Dialog(kTemplate, parent) {
     UI_ROUTE(kEnd, ui::Notify::Clicked, CConstitutionDlg::OnBnClickedEnd);
     RouteCommands();
+    RouteBaseCommand();
     EndOnInitDialogError();
 }
 

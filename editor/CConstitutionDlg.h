@@ -15,6 +15,7 @@
 #include "settings/CIniSetting.h"
 #include "views/DiagramEditor.h"
 
+class CBaseDriveDlg;
 class CConstCtrl_Base;
 class CFileOperation;
 class DiagramView;
@@ -131,6 +132,11 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     int Excute_ConstChange(CFileOperation& file);
     void ShowLoadedConfiguration();
     void KeepViewMarks(const MarkFamily& family);
+    // The Base command (editor/CConstitutionDlgBase.cpp).
+    void RouteBaseCommand();
+    void OnBnClickedBase();
+    // Runs the count dialog and builds both diagrams from its counts: 0, or the code to show.
+    int RunBaseDrive(CBaseDriveDlg& dlg);
 
     void SetCaptions();
     void SetMountingNote();

@@ -1,7 +1,7 @@
 #include "editor/CConstitutionDlg.h"
 
+#include "editor/CSelectDriveDlg.h"
 #include "platform/core/TraceLog.h"
-#include "platform/ui/Ids.h"
 #include "views/SelectColor.h"
 
 void CConstitutionDlg::SetSelectColor(int selectID, int dropID) {
@@ -23,7 +23,13 @@ void CConstitutionDlg::SetSelectColor(int selectID, int dropID) {
     TraceLog("CConstitutionDlg::SetSelectColor, FUNC_OUT");
 }
 
-int CConstitutionDlg::RunSelectDrive(CConstCtrl_Base&, const CIniSetting&, int, const SelectDriveRequest&) {
-    // The box selection dialog is not part of the editor yet: the right click only selects.
-    return ui::kIdCancel;
+int CConstitutionDlg::RunSelectDrive(CConstCtrl_Base& model, const CIniSetting& settings, int language,
+                                     const SelectDriveRequest& request) {
+    CSelectDriveDlg dlg;
+    dlg.m_cls_ConstCtrl = &model;
+    dlg.m_IniSetting = settings;
+    dlg.Initalize(request.position, request.height, request.diagram, request.unitData, request.qliId,
+                  request.serialNo);
+    dlg.Set_Language(language);
+    return dlg.DoModal();
 }

@@ -31,25 +31,26 @@ struct CodeRow {
     StartMode startMode;
     int arrayUsable;
     std::array<int, 2> pathUsable;  // Usable of paths 0 and 1
+    std::string CIniSetting::*controllerName;
 };
 
 constexpr int kOrnQxCode = 4;
 
 constexpr std::array<CodeRow, kModelCodeCount> kCodes{{
-    {Make<CConstCtrl_KV420XS>, 0, StartMode::None, 24, {24, 0}},
-    {Make<CConstCtrl_KV420XS>, 1, StartMode::None, 12, {12, 0}},
-    {Make<CConstCtrl_KV420S>, 0, StartMode::Hdd360, 24, {0, 24}},
-    {Make<CConstCtrl_KV420S>, 1, StartMode::Hdd360, 12, {0, 12}},
-    {Make<CConstCtrl_PQ300>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_KV420MH>, kDriveSizeNotSet, StartMode::None, 24, {24, 0}},
-    {Make<CConstCtrl_PQ310>, kDriveSizeNotSet, StartMode::None, 24, {24, 0}},
-    {Make<CConstCtrl_PQ500S_S0>, 0, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500S_S0>, 1, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500S_S1>, 0, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500S_S1>, 1, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500M_M2>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500M_M3>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}},
-    {Make<CConstCtrl_PQ500H_H>, kDriveSizeNotSet, StartMode::Trz, 0, {0, 0}},
+    {Make<CConstCtrl_KV420XS>, 0, StartMode::None, 24, {24, 0}, &CIniSetting::m_CTL1},
+    {Make<CConstCtrl_KV420XS>, 1, StartMode::None, 12, {12, 0}, &CIniSetting::m_CTL1},
+    {Make<CConstCtrl_KV420S>, 0, StartMode::Hdd360, 24, {0, 24}, &CIniSetting::m_CTL2},
+    {Make<CConstCtrl_KV420S>, 1, StartMode::Hdd360, 12, {0, 12}, &CIniSetting::m_CTL2},
+    {Make<CConstCtrl_PQ300>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL4},
+    {Make<CConstCtrl_KV420MH>, kDriveSizeNotSet, StartMode::None, 24, {24, 0}, &CIniSetting::m_CTL3},
+    {Make<CConstCtrl_PQ310>, kDriveSizeNotSet, StartMode::None, 24, {24, 0}, &CIniSetting::m_CTL4},
+    {Make<CConstCtrl_PQ500S_S0>, 0, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL5},
+    {Make<CConstCtrl_PQ500S_S0>, 1, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL5},
+    {Make<CConstCtrl_PQ500S_S1>, 0, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL6},
+    {Make<CConstCtrl_PQ500S_S1>, 1, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL6},
+    {Make<CConstCtrl_PQ500M_M2>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL7},
+    {Make<CConstCtrl_PQ500M_M3>, kDriveSizeNotSet, StartMode::None, 0, {0, 0}, &CIniSetting::m_CTL8},
+    {Make<CConstCtrl_PQ500H_H>, kDriveSizeNotSet, StartMode::Trz, 0, {0, 0}, &CIniSetting::m_CTL9},
 }};
 
 const CodeRow& RowOf(int modelCode) {
@@ -64,6 +65,10 @@ std::unique_ptr<CConstCtrl_Base> CreateModel(int modelCode) {
     std::unique_ptr<CConstCtrl_Base> model = row.make();
     if (row.driveSize != kDriveSizeNotSet) model->Set_Drive_Size(row.driveSize);
     return model;
+}
+
+const std::string& ControllerDisplayName(int modelCode, const CIniSetting& names) {
+    return names.*RowOf(modelCode).controllerName;
 }
 
 void SetStartSlotCounters(CConstCtrl_Base& model, int modelCode) {

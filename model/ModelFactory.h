@@ -18,6 +18,9 @@ std::unique_ptr<CConstCtrl_Base> CreateModel(int modelCode);
 // settings and as its base settings, and the option mode of the code at 0.
 std::unique_ptr<CConstCtrl_Base> CreateModelWithSettings(int modelCode, const CIniSetting& setting);
 
+// The display name of the code's controller box in names (the current-language block).
+const std::string& ControllerDisplayName(int modelCode, const CIniSetting& names);
+
 // The start values of the drive slot counters that the editor shows for a new configuration;
 // every other counter stays 0.
 void SetStartSlotCounters(CConstCtrl_Base& model, int modelCode);

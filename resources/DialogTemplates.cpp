@@ -17,10 +17,12 @@ const std::string kTemplateFace = "ＭＳ Ｐゴシック";
 const std::vector<DialogTemplate>& Templates() {
     static const std::vector<DialogTemplate> templates = {
 #include "resources/dialogs/app.inc"
+#include "resources/dialogs/basedrive.inc"
 #include "resources/dialogs/editor.inc"
 #include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/cable.inc"
 #include "resources/dialogs/views.inc"
+#include "resources/dialogs/selectdrive.inc"
     };
     return templates;
 }

@@ -13,10 +13,12 @@ struct Entry {
 // One file of entries per part of the program, each listing Japanese and English texts.
 constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
+#include "resources/strings/basedrive.inc"
 #include "resources/strings/editor.inc"
 #include "resources/strings/rackcount.inc"
 #include "resources/strings/cable.inc"
 #include "resources/strings/views.inc"
+#include "resources/strings/selectdrive.inc"
 };
 
 const std::unordered_map<int, std::string_view>& Table() {

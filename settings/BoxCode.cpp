@@ -16,14 +16,17 @@ bool IsOrnQx(int modelCode) {
 
 }  // namespace
 
-bool IsValidBoxCode(std::string_view code) {
-    return code.size() <= kBoxCodeMaxLength && std::all_of(code.begin(), code.end(), IsAsciiAlnum);
+bool IsValidBoxCode(std::string_view code, std::size_t maxLength) {
+    return code.size() <= maxLength && std::all_of(code.begin(), code.end(), IsAsciiAlnum);
+}
+
+std::string PadBoxCodeTo(std::string_view code, std::size_t length) {
+    std::string padded(code);
+    if (!code.empty() && code.size() < length) padded.resize(length, ' ');
+    return padded;
 }
 
 std::string PadBoxCode(std::string_view code, int modelCode) {
-    std::string padded(code);
-    if (code.empty() || code.size() >= kBoxCodeMaxLength) return padded;
-    if (code.size() == kOrnQxCodeLength && IsOrnQx(modelCode)) return padded;
-    padded.resize(kBoxCodeMaxLength, ' ');
-    return padded;
+    if (code.size() == kOrnQxCodeLength && IsOrnQx(modelCode)) return std::string(code);
+    return PadBoxCodeTo(code, kBoxCodeMaxLength);
 }

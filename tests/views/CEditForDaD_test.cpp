@@ -48,15 +48,7 @@ class CellTest : public ::testing::Test {
 
     template <class V>
     V* MakeView(int placeholder) {
-        ui::Frame& frame = ui::Frame::Create(host, host.ItemRect(placeholder));
-        auto* view = dynamic_cast<V*>(frame.CreateView(ui::ViewClassOf<V>()));
-        view->m_Model = kModel;
-        view->m_Language = 1;
-        view->m_cls_ConstCtrl = model.get();
-        view->m_IniSetting = settings;
-        view->OnInitialUpdate();
-        view->m_cls_ConstitutionDlg = &editor;
-        return view;
+        return MakeCellView<V>(host, placeholder, *model, kModel, settings, editor);
     }
 
     int PhysicalUnits() const {

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/FormView.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Ids.h"
 #include "resources/DialogTemplate.h"
 #include "tests/views/FakeDiagram.h"
@@ -118,5 +119,21 @@ class FakeEditor : public DiagramEditor {
     int requestLanguage = -1;
     int selectDriveResult = ui::kIdCancel;
 };
+
+// A view of class V in a frame over placeholder of host, showing model (of modelCode) in
+// English, whose cells reach editor.
+template <class V>
+V* MakeCellView(ui::Window& host, int placeholder, CConstCtrl_Base& model, int modelCode,
+                const CIniSetting& settings, DiagramEditor& editor) {
+    ui::Frame& frame = ui::Frame::Create(host, host.ItemRect(placeholder));
+    auto* view = dynamic_cast<V*>(frame.CreateView(ui::ViewClassOf<V>()));
+    view->m_Model = modelCode;
+    view->m_Language = 1;
+    view->m_cls_ConstCtrl = &model;
+    view->m_IniSetting = settings;
+    view->OnInitialUpdate();
+    view->m_cls_ConstitutionDlg = &editor;
+    return view;
+}
 
 }  // namespace viewtest
