@@ -83,6 +83,8 @@ ui::Rect CWiringPQDlg::ToClient(ui::Rect figure) const {
 
 // The scroll range covers the whole figure, whatever the template's size comes to in pixels.
 void CWiringPQDlg::SetScrollFromFigure() {
+    // A figure of a few racks fits its frame without scroll bars.
+    if (m_Row.racks <= 3) return SetScrollSizes({0, 0});
     const ui::Size total = GetTotalSize();
     const int width = m_Row.originX + m_Row.rackPitch * (m_Row.racks - 1) + m_Row.boxWidth + m_Row.originX;
     const int height = m_Row.originY + m_Row.slotHeight + m_Row.originX;

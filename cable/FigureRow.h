@@ -13,8 +13,8 @@ struct Offset {
 };
 
 enum class LabelRule {
-    FourPath,   // ids and codes after a 4-blank gap; empty positions 8 blanks
-    EightPath,  // ids and codes after a 5-blank gap; empty positions no text
+    FourPath,   // ids and codes after a 4-blank gap, QLI boxes with both ids
+    FiveBlank,  // ids and codes after a 5-blank gap
 };
 
 struct FigureRow {
@@ -35,12 +35,19 @@ struct FigureRow {
     std::string CIniSetting::*controllerName = &CIniSetting::m_CTL4;
     bool hasQli = true;
     LabelRule labels = LabelRule::FourPath;
+    // Of the five-blank rule: whether the controller's label carries its unit id, whether the
+    // boxes are first labelled for the toggles (else with the unit id only), and whether an
+    // empty position is labelled at all.
+    bool controllerUnitId = false;
+    bool initialFromToggles = false;
+    bool emptyLabeled = true;
     // The controller's OUT port squares by path and side (controller 0, 1), relative to its box;
     // a cable leaves a square 5 pixels below its top.
     Offset controllerPorts[8][2] = {
         {{30, 27}, {240, 27}}, {{30, 13}, {240, 13}}, {{50, 27}, {260, 27}}, {{50, 13}, {260, 13}}};
     int portedPaths = 4;     // paths whose controller ports are drawn
     int trzPortedPaths = 4;  // the same with the TRZ option on
+    int cabledPaths = 4;     // paths whose controller cables are drawn
     int maxMode = 9;         // higher modes draw as Standard
 };
 
@@ -50,26 +57,60 @@ inline const FigureRow& TenRackRow() {
     return row;
 }
 
+// What the OKT figures share: no QLI boxes and the five-blank labels; of the ten-rack ones also
+// rack 0 raised by 22 pixels with 20 rows over a 42-pixel controller box.
+inline FigureRow OktRow(std::string CIniSetting::*controllerName, int racks) {
+    FigureRow r;
+    r.racks = racks;
+    r.controllerName = controllerName;
+    r.hasQli = false;
+    r.labels = LabelRule::FiveBlank;
+    r.rack0Raise = racks == 10 ? 22 : 0;
+    r.rack0Rows = racks == 10 ? 20 : 21;
+    r.rack0Slots = 21;
+    r.controllerHeight = racks == 10 ? 42 : 20;
+    return r;
+}
+
 // The ten-rack figure of eight paths (four of them with the TRZ option).
 inline const FigureRow& EightPathRow() {
     static const FigureRow row = [] {
-        FigureRow r;
+        FigureRow r = OktRow(&CIniSetting::m_CTL9, 10);
         r.paths = 8;
-        r.rack0Raise = 22;
-        r.rack0Rows = 20;
-        r.rack0Slots = 21;
-        r.controllerHeight = 42;
-        r.controllerName = &CIniSetting::m_CTL9;
-        r.hasQli = false;
-        r.labels = LabelRule::EightPath;
+        r.initialFromToggles = true;
+        r.emptyLabeled = false;
         constexpr int kPortX[8] = {230, 245, 265, 280, 10, 25, 45, 60};
         for (int p = 0; p < 8; ++p) {
             r.controllerPorts[p][0] = {kPortX[p], 23};
             r.controllerPorts[p][1] = {kPortX[p], 9};
         }
         r.trzPortedPaths = 8;
+        r.cabledPaths = 8;
         r.maxMode = 13;
         return r;
     }();
     return row;
+}
+
+// The two-rack figure of the OKT R210 and R220: a 20-pixel controller box with one port for
+// each controller, whose label carries its unit id.
+inline FigureRow TwoRackOktRow(std::string CIniSetting::*controllerName) {
+    FigureRow r = OktRow(controllerName, 2);
+    r.controllerUnitId = true;
+    r.controllerPorts[0][0] = {40, 5};
+    r.controllerPorts[0][1] = {250, 5};
+    r.portedPaths = r.trzPortedPaths = r.cabledPaths = 1;
+    return r;
+}
+
+// The ten-rack figure of the OKT R240 and R260: a 42-pixel controller box with two ports for
+// each controller at its right end.
+inline FigureRow TenRackOktRow(std::string CIniSetting::*controllerName) {
+    FigureRow r = OktRow(controllerName, 10);
+    r.controllerPorts[0][0] = {265, 23};
+    r.controllerPorts[1][0] = {280, 23};
+    r.controllerPorts[0][1] = {265, 9};
+    r.controllerPorts[1][1] = {280, 9};
+    r.portedPaths = r.trzPortedPaths = r.cabledPaths = 2;
+    return r;
 }

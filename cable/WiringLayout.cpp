@@ -123,7 +123,7 @@ int WiringLayout::HitTest(ui::Point p) const {
 }
 
 std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
-    if (m_Row.labels == LabelRule::EightPath) return EightPathLabel(box, unitId, serial);
+    if (m_Row.labels == LabelRule::FiveBlank) return FiveBlankLabel(box, unitId, serial);
     const UnitRecord& u = box.unit;
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     if (box.kind == UnitKind::None) return pad + kFourBlanks;
@@ -154,19 +154,23 @@ std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, in
     return pad + kFourBlanks + u.UnitID + kFourBlanks + "/" + s;
 }
 
-// The controller's label never carries its unit id here.
-std::string WiringLayout::EightPathLabel(const UnitBox& box, bool unitId, bool serial) const {
+std::string WiringLayout::FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const {
     const UnitRecord& u = box.unit;
-    if (box.kind == UnitKind::None) return {};
+    if (box.kind == UnitKind::None && !m_Row.emptyLabeled) return {};
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     const std::string s = u.SerialNo.empty() ? kEightBlanks : u.SerialNo;
-    if (!serial) return box.controller || !unitId ? pad : pad + Blanks(5) + u.UnitID;
-    if (box.controller) return pad + Blanks(unitId ? 5 : 2) + s;
-    return unitId ? pad + Blanks(5) + u.UnitID + "/" + s : pad + Blanks(6) + s;
+    if (!unitId && !serial) return pad;
+    if (box.controller) {
+        if (!unitId) return pad + Blanks(2) + s;
+        if (m_Row.controllerUnitId) return pad + " " + u.UnitID + (serial ? "/" + s : "");
+        return serial ? pad + Blanks(5) + s : pad;
+    }
+    if (!unitId) return pad + Blanks(6) + s;
+    return pad + Blanks(5) + u.UnitID + (serial ? "/" + s : "");
 }
 
 std::string WiringLayout::InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
-    if (m_Row.labels == LabelRule::EightPath) return Label(box, unitId, serial, modelCode);
+    if (m_Row.initialFromToggles) return Label(box, unitId, serial, modelCode);
     return Label(box, true, false, modelCode);
 }
 

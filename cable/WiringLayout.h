@@ -58,8 +58,8 @@ class WiringLayout {
 
     // The label of a box for the two toggles.
     std::string Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const;
-    // The label every box gets when it is made: of the four-path rule with the unit id and
-    // without the box code whatever the toggles say; of the eight-path rule for the toggles.
+    // The label every box gets when it is made: with the unit id and without the box code
+    // whatever the toggles say, or for the toggles where the row says so.
     std::string InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const;
 
     // The box cabled directly to selected in direction 0 to 3; 0 for none.
@@ -79,7 +79,7 @@ class WiringLayout {
 
   private:
     void LayOutRack(int rack, bool& controllerSeen);
-    std::string EightPathLabel(const UnitBox& box, bool unitId, bool serial) const;
+    std::string FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const;
     int NeighbourOfQli(UnitRecord r, int direction) const;
     int ControllerId() const;
 

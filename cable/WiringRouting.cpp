@@ -68,6 +68,7 @@ Half ServingHalf(const WiringLayout& layout, const UnitBox& b, int path) {
 
 std::optional<ui::Point> OutPoint(const WiringLayout& layout, const UnitBox& b, int path, int side) {
     if (b.controller) {
+        if (path >= layout.Row().cabledPaths) return std::nullopt;
         const Offset square = layout.Row().controllerPorts[path][side];
         return At(b, {square.x, square.y + kControllerOutDrop});
     }
