@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cable/CWiringMH10Dlg.h"
 #include "cable/CWiringPQ500M_M2Dlg.h"
 #include "cable/CWiringPQ500M_M3Dlg.h"
 #include "cable/CWiringPQ500S_S0Dlg.h"
@@ -109,6 +110,8 @@ const ui::ViewClass* ViewClassFor(WiringViewKind kind) {
             return &ui::ViewClassOf<CWiringPQ500M_M2Dlg>();
         case WiringViewKind::PQ500M_M3:
             return &ui::ViewClassOf<CWiringPQ500M_M3Dlg>();
+        case WiringViewKind::MH10:
+            return &ui::ViewClassOf<CWiringMH10Dlg>();
         default:
             return nullptr;
     }

@@ -31,6 +31,7 @@ constexpr ui::Pen kPens[kPenCount] = {
 };
 constexpr ui::Pen kPortPen{ui::PenStyle::Solid, 1, ui::RGB(0, 0, 0)};
 constexpr ui::Brush kPortBrush{ui::RGB(255, 255, 255)};
+constexpr ui::Brush kNaBrush{ui::RGB(0, 0, 0)};
 
 // The labels are model bytes of code page 932; the boxes show UTF-8.
 std::string Shown(const std::string& label) {
@@ -147,6 +148,7 @@ void CWiringPQDlg::InOutFigure(ui::DC& dc) {
     dc.SelectBrush(kPortBrush);
     const int ported = m_ONOFF_TRZ == 1 ? m_Row.trzPortedPaths : m_Row.portedPaths;
     for (const PortFigure& port : PortFigures(*m_Layout, ported)) {
+        dc.SelectBrush(port.filled ? kNaBrush : kPortBrush);
         if (port.square) {
             dc.Rectangle(ToClient(port.rect));
         } else {

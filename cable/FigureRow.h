@@ -15,6 +15,7 @@ struct Offset {
 enum class LabelRule {
     FourPath,   // ids and codes after a 4-blank gap, QLI boxes with both ids
     FiveBlank,  // ids and codes after a 5-blank gap
+    Stacked,    // ids after a 4-blank gap, codes padded to 15 where the QLO type is offered
 };
 
 struct FigureRow {
@@ -25,8 +26,22 @@ struct FigureRow {
     int boxWidth = 300;
     int slotPitch = 23;
     int slotHeight = 20;
-    int tallHeight = 43;  // a box over two slots
+    int tallHeight = 43;  // the tall box: over two slots, or of 5 units when stacked
     int tallHitHeight = 40;
+    std::string CIniSetting::*tallName = &CIniSetting::m_DRIVE_BOX6;
+    // The tall box's ports: OUT squares, IN circles, filled N/A squares (when it has them), and
+    // where cables leave and arrive, by side.
+    Offset tallSquares[2] = {{45, 12}, {270, 18}};
+    Offset tallCircles[2] = {{20, 12}, {245, 18}};
+    bool tallHasNa = false;
+    Offset tallNa[2] = {};
+    Offset tallOut[2] = {{45, 20}, {270, 26}};
+    Offset tallIn[2] = {{20, 20}, {245, 26}};
+    int qliHitHeight = 43;
+    // Stacked racks: boxes rise from the bottom by their height in units of the rack, with no
+    // grid of slots: a tall box 5 units, a QLI box 4, the controller 3, any other 2.
+    bool stacked = false;
+    int rackUnits = 42;
     int rack0Raise = 33;  // rack 0 stands this much higher, to seat the controller box
     int rack0Rows = 19;   // rows of rack 0 looked at, double-height boxes below counted
     int rack0Slots = 19;
@@ -113,4 +128,36 @@ inline FigureRow TenRackOktRow(std::string CIniSetting::*controllerName) {
     r.controllerPorts[1][1] = {280, 9};
     r.portedPaths = r.trzPortedPaths = r.cabledPaths = 2;
     return r;
+}
+
+// The ten-rack figure of the ORN250: stacked racks, QLO boxes as the tall boxes with two N/A
+// ports, a 30-pixel controller box with controller 0's ports at its left end.
+inline const FigureRow& StackedRow() {
+    static const FigureRow row = [] {
+        FigureRow r;
+        r.stacked = true;
+        r.controllerName = &CIniSetting::m_CTL3;
+        r.controllerHeight = 30;
+        r.tallName = &CIniSetting::m_DRIVE_BOX4;
+        r.tallHeight = r.tallHitHeight = 53;
+        r.qliHitHeight = 40;
+        r.tallSquares[0] = {26, 19};
+        r.tallSquares[1] = {265, 25};
+        r.tallCircles[0] = {7, 19};
+        r.tallCircles[1] = {246, 25};
+        r.tallHasNa = true;
+        r.tallNa[0] = {45, 19};
+        r.tallNa[1] = {284, 25};
+        r.tallOut[0] = {26, 24};
+        r.tallOut[1] = {265, 30};
+        r.tallIn[0] = {7, 24};
+        r.tallIn[1] = {246, 30};
+        const Offset ports[4][2] = {
+            {{27, 17}, {240, 17}}, {{27, 3}, {240, 3}}, {{47, 17}, {260, 17}}, {{47, 3}, {260, 3}}};
+        for (int p = 0; p < 4; ++p)
+            for (int side = 0; side < 2; ++side) r.controllerPorts[p][side] = ports[p][side];
+        r.labels = LabelRule::Stacked;
+        return r;
+    }();
+    return row;
 }

@@ -16,7 +16,13 @@
 class CConstCtrl_Base;
 
 // What stands at a box id (UnitKind).
-enum class UnitKind { None = 0, Unit = 1, QliFirst = 2, QliSecond = 3, Ql72 = 4 };
+enum class UnitKind {
+    None = 0,
+    Unit = 1,
+    QliFirst = 2,
+    QliSecond = 3,
+    Ql72 = 4
+};  // Ql72: the tall box of the row
 
 // The box of one rack position.
 struct UnitBox {
@@ -75,17 +81,20 @@ class WiringLayout {
 
     bool IsController(const UnitRecord& r) const;
     bool IsQli(const UnitRecord& r) const;
-    bool IsQl72(const UnitRecord& r) const;
+    bool IsTall(const UnitRecord& r) const;  // the row's tall box: QL72, or QLO when stacked
 
   private:
     void LayOutRack(int rack, bool& controllerSeen);
+    void StackRack(int rack);
+    UnitBox ReadBox(int rack, int row) const;
+    std::string StackedLabel(const UnitBox& box, bool unitId, bool serial) const;
     std::string FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const;
     int NeighbourOfQli(UnitRecord r, int direction) const;
     int ControllerId() const;
 
     const CConstCtrl_Base& m_Model;
     FigureRow m_Row;
-    std::string m_ControllerName, m_QliName, m_Ql72Name;
+    std::string m_ControllerName, m_QliName, m_TallName;
     CIniSetting m_Names;
     std::vector<UnitBox> m_Boxes;
 };

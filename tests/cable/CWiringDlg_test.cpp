@@ -171,7 +171,7 @@ TEST_F(WiringDlgTest, TogglesRelabelTheBoxesAndTwoPressesReturn) {
 
 namespace {
 
-TEST_F(WiringDlgTest, OktConfigurationsShowTheirFamilysViews) {
+TEST_F(WiringDlgTest, OktAndOrn250ConfigurationsShowTheirFamilysViews) {
     const struct {
         const char* name;
         int code, racks;
@@ -183,6 +183,7 @@ TEST_F(WiringDlgTest, OktConfigurationsShowTheirFamilysViews) {
         {"OktR220", 9, 2, "OKT_R220 L0,0 P0,0 #00", "CWiringPQ500S_S1Dlg", false},
         {"OktR240", 11, 10, "OKT_R240 L-2,-2 P0,0 #00", "CWiringPQ500M_M2Dlg", true},
         {"OktR260", 12, 10, "OKT_R260 L-2,-2 P0,0 #00", "CWiringPQ500M_M3Dlg", true},
+        {"Orn250", 5, 10, "ORN250 L-2,-2 P0,0 #00", "CWiringMH10Dlg", true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
