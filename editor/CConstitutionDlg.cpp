@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "settings/BoxCode.h"
-#include "platform/core/TraceLog.h"
 #include "editor/EditorMessages.h"
 #include "editor/EditorSetup.h"
 #include "editor/ResultMessage.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
+#include "platform/core/TraceLog.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
 #include "resources/StringTable.h"
+#include "settings/BoxCode.h"
 #include "views/DiagramView.h"
 
 namespace {
@@ -92,6 +92,7 @@ std::string FaceFor(int language) {
 
 CConstitutionDlg::CConstitutionDlg(ui::Window* parent) : ui::Dialog(kTemplate, parent) {
     UI_ROUTE(kEnd, ui::Notify::Clicked, CConstitutionDlg::OnBnClickedEnd);
+    RouteCommands();
     EndOnInitDialogError();
 }
 
@@ -119,6 +120,11 @@ void CConstitutionDlg::Set_Edit_Mode(int editMode) {
 
 void CConstitutionDlg::AdoptModel(std::unique_ptr<CConstCtrl_Base> model) {
     m_cls_ConstCtrl = std::move(model);
+}
+
+void CConstitutionDlg::AttachViews(DiagramView* logical, DiagramView* physical) {
+    m_cls_LogiView = logical;
+    m_cls_PhysiView = physical;
 }
 
 int CConstitutionDlg::Initialize(int fileInput) {
@@ -174,6 +180,8 @@ bool CConstitutionDlg::OnInitDialog() {
     SetFont(m_Font9pt);
     SetCaptions();
     EnableItem(kCreate, m_cls_ConstCtrl->m_Exist_QLI_a != 1);
+    m_CreateButton = ui::ControlHandle(*this, kCreate);
+    m_cls_ConstCtrl->m_pCreateButton = &m_CreateButton;
     SetMountingNote();
     const bool counters = ShowsSlotCounters(m_Model);
     for (int id : kCounterControls) ShowItem(id, counters);

@@ -8,14 +8,18 @@
 #include <memory>
 #include <string>
 
-#include "settings/CIniSetting.h"
+#include "platform/ui/ControlHandle.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Font.h"
+#include "settings/CIniSetting.h"
+#include "views/DiagramEditor.h"
 
 class CConstCtrl_Base;
+class CFileOperation;
 class DiagramView;
+struct MarkFamily;
 
-class CConstitutionDlg : public ui::Dialog {
+class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
   public:
     explicit CConstitutionDlg(ui::Window* parent = nullptr);
     ~CConstitutionDlg() override;
@@ -33,14 +37,33 @@ class CConstitutionDlg : public ui::Dialog {
     int Initialize(int fileInput);
 
     // A click on a cell of the other diagram makes it the active one (1 logical, 2 physical).
-    void Set_Edit_Mode(int editMode);
+    void Set_Edit_Mode(int editMode) override;
+    // The cell colours of both views: the selection (selectID, and dropID, the target of an
+    // accepted move; 0 none) and the marks each view holds, through the setters the view has.
+    void SetSelectColor(int selectID, int dropID) override;
+    DiagramView* LogiView() const override { return m_cls_LogiView; }
+    DiagramView* PhysiView() const override { return m_cls_PhysiView; }
+    int RunSelectDrive(CConstCtrl_Base& model, const CIniSetting& settings, int language,
+                       const SelectDriveRequest& request) override;
+    // Both views rewrite every cell from the model.
+    void WindowTextAll();
+    // Empties the logical (non-zero) or the physical (0) diagram in the model and its view, and
+    // the marks of both views.
+    void WindowTextClearAll(int logical);
     // Shows the message of a result code in the editor's language.
     void ErrorMassage(int code);
+
+    // The rack sizes typed into the physical view go into the model, rack by rack while the model
+    // accepts them: 0, or 1 after message 26 or 27 (the earlier racks keep their new sizes).
+    int UpdateRackUnitSize();
+    // The model's drive slot checks after a load and after a reset: 0, or the first failure.
+    int Check_Drive_Num_Load();
+    int Check_Drive_Num_Reset();
 
     CConstCtrl_Base* Model() const { return m_cls_ConstCtrl.get(); }
     int Get_Model() const { return m_Model; }
     int Get_Language() const { return m_Language; }
-    int Get_Edit_Mode() const { return m_Edit_Mode; }
+    int Get_Edit_Mode() const override { return m_Edit_Mode; }
     const std::string& Get_BaseUnit_SN() const { return m_BaseUnit_SN; }
 
     // The editor's own copy of the settings, with the language's block selected.
@@ -63,10 +86,44 @@ class CConstitutionDlg : public ui::Dialog {
     // The editor takes over model (null: none).
     void AdoptModel(std::unique_ptr<CConstCtrl_Base> model);
     const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
+    // The views the editor's commands work on (null: none).
+    void AttachViews(DiagramView* logical, DiagramView* physical);
+    // Makes both views for the current model after a load.
+    virtual void MakeViews() {}
 
   private:
     void OnBnClickedEnd();
     void CloseAfterQuestion();
+
+    // The command buttons and option radios (editor/CConstitutionDlgCommands.cpp,
+    // editor/CConstitutionDlgOptions.cpp).
+    void RouteCommands();
+    void OnBnClickedSingle();
+    void OnBnClickedDual();
+    void OnBnClickedHddOff();
+    void OnBnClickedHddOn();
+    void OnBnClickedTrzOff();
+    void OnBnClickedTrzOn();
+    void OnBnClicked_L_Edit();
+    void OnBnClicked_P_Edit();
+    void OnBnClickedClear();
+    void OnBnClickedCreate();
+    void OnBnClickedWiring();
+    void RunCableFigure();
+    void SwitchEditedDiagram(int editMode);
+    int Generate();
+    int Create_Logical();
+    int Create_Physical();
+    int ShowGeneration(int result);
+    void MoveMarksToPhysicalView();
+    void ReadRadios();
+    // Load and Save (editor/CConstitutionDlgFile.cpp).
+    void RouteFileCommands();
+    void OnBnClickedLoad();
+    void OnBnClickedSave();
+    int Excute_ConstChange(CFileOperation& file);
+    void ShowLoadedConfiguration();
+    void KeepViewMarks(const MarkFamily& family);
 
     void SetCaptions();
     void SetMountingNote();
@@ -76,6 +133,8 @@ class CConstitutionDlg : public ui::Dialog {
     void ShowRadioValues();
     void FollowEditMode();
 
+    // The Create button as the model holds it; declared before the model, which points to it.
+    ui::ControlHandle m_CreateButton;
     std::unique_ptr<CConstCtrl_Base> m_cls_ConstCtrl;
     std::array<int, 5> m_Save_OverLimitID_Logi{};
     std::array<int, 5> m_Save_OverLimitID_Physi{};
@@ -85,6 +144,13 @@ class CConstitutionDlg : public ui::Dialog {
     int m_Save_BlueID_Physi = 0;
     int m_Save_BlueMark_Logi = 0;
     int m_Save_BlueMark_Physi = 0;
+    // The selected cells, and the marks as last handed to each view's colour setters.
+    int m_SelectID1 = 0;
+    int m_SelectID2 = 0;
+    std::array<int, 5> m_Disp_OverLimitMark_Logi{};
+    std::array<int, 5> m_Disp_OverLimitMark_Physi{};
+    int m_Disp_BlueMark_Logi = 0;
+    int m_Disp_BlueMark_Physi = 0;
     int m_Model = 0;
     int m_Language = 0;
     std::string m_TraceFilePath;
@@ -98,8 +164,12 @@ class CConstitutionDlg : public ui::Dialog {
     std::string m_BaseUnit_SN;
     ui::Font m_Font9pt;
     ui::Font m_Font8pt;
-    // The Single/Dual value of the configuration as created or imported: Dual.
+    // The edit mode and options of the configuration as created, loaded or imported, which Reset
+    // restores: no diagram edited, Dual, 360HDD and TRZ off.
+    int m_Load_Edit_Mode = 0;
     int m_Load_SD_Control = 1;
+    int m_Load_ONOFF_HDD = 0;
+    int m_Load_ONOFF_TRZ = 0;
     int m_FromTrace = 0;
     // The active diagram the statics were last painted for.
     int m_Shown_Edit_Mode = 0;

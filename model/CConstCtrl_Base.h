@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "settings/CIniSetting.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"
+#include "settings/CIniSetting.h"
 
 namespace ui {
-class Window;
+class ControlHandle;
 }
 
 // A logical position (path, row); (0, 0) in a mark member means "no mark".
@@ -197,7 +197,7 @@ class CConstCtrl_Base {
     std::string m_Blue_UnitID;
     int m_Exist_QLI_a = 0;
     // The editor's Create button; only stored here, never used by the model.
-    ui::Window* m_pCreateButton = nullptr;
+    ui::ControlHandle* m_pCreateButton = nullptr;
 
   private:
     int LogicalPartner(int index) const;

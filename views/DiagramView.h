@@ -6,11 +6,15 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "platform/ui/DragDrop.h"
+#include "platform/ui/Geometry.h"
 #include "settings/CIniSetting.h"
+#include "views/CellIds.h"
 
 class CConstCtrl_Base;
-class CConstitutionDlg;
+class DiagramEditor;
 
 class DiagramView {
   public:
@@ -35,6 +39,19 @@ class DiagramView {
     // Rack-size edits (physical views): Get_RackUnitSize and Init_RackUnitSize.
     virtual bool HasRackSizes() const = 0;
 
+    // How the view lays out its cells: a cell's id is its position through this grid only.
+    virtual CellGrid Grid() const = 0;
+    int CellIdAt(CellPos pos) const { return Grid().IdAt(pos); }
+    std::optional<CellPos> CellPosition(int id) const { return Grid().PositionOf(id); }
+    // Heights per rack (physical views: 21, or 20 in the views of three to nine racks) or per path.
+    int HeightsPerColumn() const { return Grid().HeightsPerColumn(); }
+
+    // Asked by a cell's drop target while a drag that the view may scroll for moves over one of its
+    // cells; point is in the view's client area. The default refuses, as a view without a handler.
+    virtual ui::DropEffect OnDragOver(const ui::DataObject& /*data*/, ui::Point /*point*/) {
+        return ui::DropEffect::None;
+    }
+
     // Builds the cells and fills them from the model; the members below are written before.
     virtual void OnInitialUpdate() = 0;
     // Empties every cell and writes each unit of the model's logical (logical views) or physical
@@ -47,7 +64,8 @@ class DiagramView {
     // The number typed into the size edit of rack rackIndex; 0 when it is not a number.
     virtual int Get_RackUnitSize(int /*rackIndex*/) { return 0; }
     virtual void Init_RackUnitSize() {}
-    virtual void SetSelectColor(int /*selected*/, int /*refused*/, int /*overLimit*/) {}
+    // selected and dropped: the cell clicked and the target of its accepted move (0: none).
+    virtual void SetSelectColor(int /*selected*/, int /*dropped*/, int /*overLimit*/) {}
     virtual void SetOverLimitColor(int /*id2*/, int /*id3*/, int /*id4*/, int /*id5*/) {}
     virtual void SetBlueColor(int /*id*/) {}
     // Repaints the view at the next chance (after m_Edit_Mode changed).
@@ -64,5 +82,5 @@ class DiagramView {
     // The view's copy of the editor's active diagram; the view paints itself light green while
     // it names the view's diagram.
     int m_Edit_Mode = 0;
-    CConstitutionDlg* m_cls_ConstitutionDlg = nullptr;  // not owned; set after OnInitialUpdate
+    DiagramEditor* m_cls_ConstitutionDlg = nullptr;  // not owned; set after OnInitialUpdate
 };

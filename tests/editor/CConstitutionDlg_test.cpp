@@ -157,6 +157,9 @@ TEST(ConstitutionDlg, EscAndEnterDoNothing) {
     CConstitutionDlg d;
     SetUpNew(d, 0, 1);
     ASSERT_TRUE(t::Open(d));
+    // Enter on a focused push button presses that button, as on the system; the editor's own
+    // Enter is what must do nothing.
+    d.SetFocusItem(kSingle);
     for (int key : {ui::vk::kEscape, ui::vk::kReturn, ui::vk::kF5}) t::PressKey(d, key);
     EXPECT_TRUE(t::Messages().empty());
     EXPECT_FALSE(t::Result(d).has_value());

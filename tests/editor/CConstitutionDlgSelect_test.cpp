@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "editor/CConstitutionDlg.h"
+#include "model/CConstCtrl_Base.h"
+#include "platform/ui/ControlHandle.h"
+#include "platform/ui/testing/Testing.h"
+#include "tests/support/TestSettings.h"
+
+namespace {
+
+namespace t = ui::test;
+
+constexpr int kCreate = 1010;
+
+void SetUpNew(CConstitutionDlg& d, int code) {
+    d.Set_Model(code);
+    d.Set_Language(1);
+    d.Set_BaseUnit_SN("");
+    d.m_IniSetting = testing_support::TestSettings();
+    d.m_IniSetting.SelectLanguage(1);
+    ASSERT_EQ(d.Initialize(0), 0);
+}
+
+TEST(ConstitutionDlgCells, TheModelReachesTheCreateButton) {
+    t::Reset();
+    auto d = std::make_unique<CConstitutionDlg>();
+    SetUpNew(*d, 5);
+    ASSERT_TRUE(t::Open(*d));
+    ui::ControlHandle* button = d->Model()->m_pCreateButton;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetDlgCtrlID(), kCreate);
+    button->EnableWindow(false);
+    EXPECT_FALSE(d->IsItemEnabled(kCreate));
+    button->EnableWindow(true);
+    EXPECT_TRUE(d->IsItemEnabled(kCreate));
+}
+
+TEST(ConstitutionDlgCells, SetSelectColorWithoutViewsKeepsTheEditorOpen) {
+    t::Reset();
+    CConstitutionDlg d;
+    SetUpNew(d, 5);
+    ASSERT_TRUE(t::Open(d));
+    DiagramEditor& editor = d;
+    editor.SetSelectColor(4001, 4002);
+    EXPECT_EQ(editor.LogiView(), nullptr);
+    EXPECT_EQ(editor.PhysiView(), nullptr);
+    editor.Set_Edit_Mode(2);
+    EXPECT_EQ(editor.Get_Edit_Mode(), 2);
+    EXPECT_TRUE(t::Messages().empty());
+}
+
+}  // namespace
