@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "cable/CWiringMH10Dlg.h"
+#include "cable/CWiringPQ500M_M2Dlg.h"
+#include "cable/CWiringPQ500M_M3Dlg.h"
+#include "cable/CWiringPQ500S_S0Dlg.h"
+#include "cable/CWiringPQ500S_S1Dlg.h"
 #include "cable/CWiringPQDlg.h"
 #include "cable/LineMode.h"
 #include "cable/WiringViewChoice.h"
@@ -97,6 +102,16 @@ const ui::ViewClass* ViewClassFor(WiringViewKind kind) {
     switch (kind) {
         case WiringViewKind::PQ:
             return &ui::ViewClassOf<CWiringPQDlg>();
+        case WiringViewKind::PQ500S_S0:
+            return &ui::ViewClassOf<CWiringPQ500S_S0Dlg>();
+        case WiringViewKind::PQ500S_S1:
+            return &ui::ViewClassOf<CWiringPQ500S_S1Dlg>();
+        case WiringViewKind::PQ500M_M2:
+            return &ui::ViewClassOf<CWiringPQ500M_M2Dlg>();
+        case WiringViewKind::PQ500M_M3:
+            return &ui::ViewClassOf<CWiringPQ500M_M3Dlg>();
+        case WiringViewKind::MH10:
+            return &ui::ViewClassOf<CWiringMH10Dlg>();
         default:
             return nullptr;
     }

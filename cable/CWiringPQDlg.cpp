@@ -31,6 +31,7 @@ constexpr ui::Pen kPens[kPenCount] = {
 };
 constexpr ui::Pen kPortPen{ui::PenStyle::Solid, 1, ui::RGB(0, 0, 0)};
 constexpr ui::Brush kPortBrush{ui::RGB(255, 255, 255)};
+constexpr ui::Brush kNaBrush{ui::RGB(0, 0, 0)};
 
 // The labels are model bytes of code page 932; the boxes show UTF-8.
 std::string Shown(const std::string& label) {
@@ -83,6 +84,8 @@ ui::Rect CWiringPQDlg::ToClient(ui::Rect figure) const {
 
 // The scroll range covers the whole figure, whatever the template's size comes to in pixels.
 void CWiringPQDlg::SetScrollFromFigure() {
+    // A figure of a few racks fits its frame without scroll bars.
+    if (m_Row.racks <= 3) return SetScrollSizes({0, 0});
     const ui::Size total = GetTotalSize();
     const int width = m_Row.originX + m_Row.rackPitch * (m_Row.racks - 1) + m_Row.boxWidth + m_Row.originX;
     const int height = m_Row.originY + m_Row.slotHeight + m_Row.originX;
@@ -145,6 +148,7 @@ void CWiringPQDlg::InOutFigure(ui::DC& dc) {
     dc.SelectBrush(kPortBrush);
     const int ported = m_ONOFF_TRZ == 1 ? m_Row.trzPortedPaths : m_Row.portedPaths;
     for (const PortFigure& port : PortFigures(*m_Layout, ported)) {
+        dc.SelectBrush(port.filled ? kNaBrush : kPortBrush);
         if (port.square) {
             dc.Rectangle(ToClient(port.rect));
         } else {

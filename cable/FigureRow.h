@@ -13,8 +13,9 @@ struct Offset {
 };
 
 enum class LabelRule {
-    FourPath,   // ids and codes after a 4-blank gap; empty positions 8 blanks
-    EightPath,  // ids and codes after a 5-blank gap; empty positions no text
+    FourPath,   // ids and codes after a 4-blank gap, QLI boxes with both ids
+    FiveBlank,  // ids and codes after a 5-blank gap
+    Stacked,    // ids after a 4-blank gap, codes padded to 15 where the QLO type is offered
 };
 
 struct FigureRow {
@@ -25,8 +26,22 @@ struct FigureRow {
     int boxWidth = 300;
     int slotPitch = 23;
     int slotHeight = 20;
-    int tallHeight = 43;  // a box over two slots
+    int tallHeight = 43;  // the tall box: over two slots, or of 5 units when stacked
     int tallHitHeight = 40;
+    std::string CIniSetting::*tallName = &CIniSetting::m_DRIVE_BOX6;
+    // The tall box's ports: OUT squares, IN circles, filled N/A squares (when it has them), and
+    // where cables leave and arrive, by side.
+    Offset tallSquares[2] = {{45, 12}, {270, 18}};
+    Offset tallCircles[2] = {{20, 12}, {245, 18}};
+    bool tallHasNa = false;
+    Offset tallNa[2] = {};
+    Offset tallOut[2] = {{45, 20}, {270, 26}};
+    Offset tallIn[2] = {{20, 20}, {245, 26}};
+    int qliHitHeight = 43;
+    // Stacked racks: boxes rise from the bottom by their height in units of the rack, with no
+    // grid of slots: a tall box 5 units, a QLI box 4, the controller 3, any other 2.
+    bool stacked = false;
+    int rackUnits = 42;
     int rack0Raise = 33;  // rack 0 stands this much higher, to seat the controller box
     int rack0Rows = 19;   // rows of rack 0 looked at, double-height boxes below counted
     int rack0Slots = 19;
@@ -35,12 +50,19 @@ struct FigureRow {
     std::string CIniSetting::*controllerName = &CIniSetting::m_CTL4;
     bool hasQli = true;
     LabelRule labels = LabelRule::FourPath;
+    // Of the five-blank rule: whether the controller's label carries its unit id, whether the
+    // boxes are first labelled for the toggles (else with the unit id only), and whether an
+    // empty position is labelled at all.
+    bool controllerUnitId = false;
+    bool initialFromToggles = false;
+    bool emptyLabeled = true;
     // The controller's OUT port squares by path and side (controller 0, 1), relative to its box;
     // a cable leaves a square 5 pixels below its top.
     Offset controllerPorts[8][2] = {
         {{30, 27}, {240, 27}}, {{30, 13}, {240, 13}}, {{50, 27}, {260, 27}}, {{50, 13}, {260, 13}}};
     int portedPaths = 4;     // paths whose controller ports are drawn
     int trzPortedPaths = 4;  // the same with the TRZ option on
+    int cabledPaths = 4;     // paths whose controller cables are drawn
     int maxMode = 9;         // higher modes draw as Standard
 };
 
@@ -50,25 +72,91 @@ inline const FigureRow& TenRackRow() {
     return row;
 }
 
+// What the OKT figures share: no QLI boxes and the five-blank labels; of the ten-rack ones also
+// rack 0 raised by 22 pixels with 20 rows over a 42-pixel controller box.
+inline FigureRow OktRow(std::string CIniSetting::*controllerName, int racks) {
+    FigureRow r;
+    r.racks = racks;
+    r.controllerName = controllerName;
+    r.hasQli = false;
+    r.labels = LabelRule::FiveBlank;
+    r.rack0Raise = racks == 10 ? 22 : 0;
+    r.rack0Rows = racks == 10 ? 20 : 21;
+    r.rack0Slots = 21;
+    r.controllerHeight = racks == 10 ? 42 : 20;
+    return r;
+}
+
 // The ten-rack figure of eight paths (four of them with the TRZ option).
 inline const FigureRow& EightPathRow() {
     static const FigureRow row = [] {
-        FigureRow r;
+        FigureRow r = OktRow(&CIniSetting::m_CTL9, 10);
         r.paths = 8;
-        r.rack0Raise = 22;
-        r.rack0Rows = 20;
-        r.rack0Slots = 21;
-        r.controllerHeight = 42;
-        r.controllerName = &CIniSetting::m_CTL9;
-        r.hasQli = false;
-        r.labels = LabelRule::EightPath;
+        r.initialFromToggles = true;
+        r.emptyLabeled = false;
         constexpr int kPortX[8] = {230, 245, 265, 280, 10, 25, 45, 60};
         for (int p = 0; p < 8; ++p) {
             r.controllerPorts[p][0] = {kPortX[p], 23};
             r.controllerPorts[p][1] = {kPortX[p], 9};
         }
         r.trzPortedPaths = 8;
+        r.cabledPaths = 8;
         r.maxMode = 13;
+        return r;
+    }();
+    return row;
+}
+
+// The two-rack figure of the OKT R210 and R220: a 20-pixel controller box with one port for
+// each controller, whose label carries its unit id.
+inline FigureRow TwoRackOktRow(std::string CIniSetting::*controllerName) {
+    FigureRow r = OktRow(controllerName, 2);
+    r.controllerUnitId = true;
+    r.controllerPorts[0][0] = {40, 5};
+    r.controllerPorts[0][1] = {250, 5};
+    r.portedPaths = r.trzPortedPaths = r.cabledPaths = 1;
+    return r;
+}
+
+// The ten-rack figure of the OKT R240 and R260: a 42-pixel controller box with two ports for
+// each controller at its right end.
+inline FigureRow TenRackOktRow(std::string CIniSetting::*controllerName) {
+    FigureRow r = OktRow(controllerName, 10);
+    r.controllerPorts[0][0] = {265, 23};
+    r.controllerPorts[1][0] = {280, 23};
+    r.controllerPorts[0][1] = {265, 9};
+    r.controllerPorts[1][1] = {280, 9};
+    r.portedPaths = r.trzPortedPaths = r.cabledPaths = 2;
+    return r;
+}
+
+// The ten-rack figure of the ORN250: stacked racks, QLO boxes as the tall boxes with two N/A
+// ports, a 30-pixel controller box with controller 0's ports at its left end.
+inline const FigureRow& StackedRow() {
+    static const FigureRow row = [] {
+        FigureRow r;
+        r.stacked = true;
+        r.controllerName = &CIniSetting::m_CTL3;
+        r.controllerHeight = 30;
+        r.tallName = &CIniSetting::m_DRIVE_BOX4;
+        r.tallHeight = r.tallHitHeight = 53;
+        r.qliHitHeight = 40;
+        r.tallSquares[0] = {26, 19};
+        r.tallSquares[1] = {265, 25};
+        r.tallCircles[0] = {7, 19};
+        r.tallCircles[1] = {246, 25};
+        r.tallHasNa = true;
+        r.tallNa[0] = {45, 19};
+        r.tallNa[1] = {284, 25};
+        r.tallOut[0] = {26, 24};
+        r.tallOut[1] = {265, 30};
+        r.tallIn[0] = {7, 24};
+        r.tallIn[1] = {246, 30};
+        const Offset ports[4][2] = {
+            {{27, 17}, {240, 17}}, {{27, 3}, {240, 3}}, {{47, 17}, {260, 17}}, {{47, 3}, {260, 3}}};
+        for (int p = 0; p < 4; ++p)
+            for (int side = 0; side < 2; ++side) r.controllerPorts[p][side] = ports[p][side];
+        r.labels = LabelRule::Stacked;
         return r;
     }();
     return row;

@@ -24,10 +24,16 @@ WiringLayout::WiringLayout(const CConstCtrl_Base& model, const CIniSetting& name
       m_Row(row),
       m_ControllerName(names.*row.controllerName),
       m_QliName(names.m_DRIVE_BOX3),
-      m_Ql72Name(names.m_DRIVE_BOX6),
+      m_TallName(names.*row.tallName),
       m_Names(names) {
     bool controllerSeen = false;
-    for (int rack = 0; rack < m_Row.racks; ++rack) LayOutRack(rack, controllerSeen);
+    for (int rack = 0; rack < m_Row.racks; ++rack) {
+        if (m_Row.stacked) {
+            StackRack(rack);
+        } else {
+            LayOutRack(rack, controllerSeen);
+        }
+    }
 }
 
 bool WiringLayout::IsController(const UnitRecord& r) const {
@@ -38,13 +44,25 @@ bool WiringLayout::IsQli(const UnitRecord& r) const {
     return m_Row.hasQli && !r.UnitData.empty() && r.UnitData == m_QliName;
 }
 
-bool WiringLayout::IsQl72(const UnitRecord& r) const {
-    return !r.UnitData.empty() && r.UnitData == m_Ql72Name;
+bool WiringLayout::IsTall(const UnitRecord& r) const {
+    return !r.UnitData.empty() && r.UnitData == m_TallName;
 }
 
 ui::Point WiringLayout::SlotPoint(int rack, int slot) const {
     const int raise = rack == 0 ? m_Row.rack0Raise : 0;
     return {m_Row.originX + m_Row.rackPitch * rack, m_Row.originY - raise - m_Row.slotPitch * slot};
+}
+
+// The box of a rack position with the unit there; empty texts when there is none.
+UnitBox WiringLayout::ReadBox(int rack, int row) const {
+    UnitBox box;
+    box.id = IdOf(rack, row);
+    box.rack = rack;
+    box.row = row;
+    box.unit.P_RackNo = rack;
+    box.unit.P_Height = row;
+    m_Model.Get_Physical_Data(&box.unit);
+    return box;
 }
 
 // Rows are walked from the bottom; a box over two slots pushes the boxes above it up by one slot.
@@ -54,13 +72,8 @@ void WiringLayout::LayOutRack(int rack, bool& controllerSeen) {
     int tallBelow = 0;
     for (int row = 0; row < kRows; ++row) {
         if (rack == 0 && row + tallBelow >= m_Row.rack0Rows) return;
-        UnitBox box;
-        box.id = IdOf(rack, row);
-        box.rack = rack;
-        box.row = row;
-        box.unit.P_RackNo = rack;
-        box.unit.P_Height = row;
-        const bool occupied = m_Model.Get_Physical_Data(&box.unit) != 0;
+        UnitBox box = ReadBox(rack, row);
+        const bool occupied = !box.unit.UnitData.empty();
         int height = m_Row.slotHeight;
         int hitHeight = m_Row.slotHeight;
         int offset = 0;
@@ -70,7 +83,7 @@ void WiringLayout::LayOutRack(int rack, bool& controllerSeen) {
             ++tallBelow;
             height = hitHeight = m_Row.tallHeight;
             box.kind = IsFirstHalf(box.unit) ? UnitKind::QliFirst : UnitKind::QliSecond;
-        } else if (IsQl72(box.unit)) {
+        } else if (IsTall(box.unit)) {
             ++tallBelow;
             height = m_Row.tallHeight;
             hitHeight = m_Row.tallHitHeight;
@@ -89,6 +102,42 @@ void WiringLayout::LayOutRack(int rack, bool& controllerSeen) {
         const ui::Point p = SlotPoint(rack, box.slot);
         box.rect = {p.x, p.y + offset, p.x + m_Row.boxWidth, p.y + offset + height};
         box.hit = {box.rect.left, box.rect.top, box.rect.right, box.rect.top + hitHeight};
+        m_Boxes.push_back(box);
+    }
+}
+
+// Every rack stands on the bottom edge of slot 0; its boxes rise 3 pixels apart in row order
+// until the rack's units are used up.
+void WiringLayout::StackRack(int rack) {
+    int units = 0;
+    int bottom = m_Row.originY + m_Row.slotHeight;
+    const int left = m_Row.originX + m_Row.rackPitch * rack;
+    for (int row = 0; row < kRows; ++row) {
+        UnitBox box = ReadBox(rack, row);
+        const bool occupied = !box.unit.UnitData.empty();
+        int height = m_Row.slotHeight, hitHeight = m_Row.slotHeight, size = 2;
+        box.kind = occupied ? UnitKind::Unit : UnitKind::None;
+        if (IsTall(box.unit)) {
+            height = hitHeight = m_Row.tallHeight;
+            size = 5;
+            box.kind = UnitKind::Ql72;
+        } else if (IsQli(box.unit)) {
+            height = m_Row.slotHeight + m_Row.slotPitch;  // two slots and the gap between
+            hitHeight = m_Row.qliHitHeight;
+            size = 4;
+            box.kind = IsFirstHalf(box.unit) ? UnitKind::QliFirst : UnitKind::QliSecond;
+            box.partner = box.unit;
+            m_Model.Get_Physical_Data_QLI(&box.partner);
+        } else if (IsController(box.unit)) {
+            box.controller = true;
+            height = hitHeight = m_Row.controllerHeight;
+            size = 3;
+        }
+        units += size;
+        if (units > m_Row.rackUnits) return;
+        box.rect = {left, bottom - height, left + m_Row.boxWidth, bottom};
+        box.hit = {box.rect.left, box.rect.top, box.rect.right, box.rect.top + hitHeight};
+        bottom = box.rect.top - (m_Row.slotPitch - m_Row.slotHeight);
         m_Boxes.push_back(box);
     }
 }
@@ -123,7 +172,8 @@ int WiringLayout::HitTest(ui::Point p) const {
 }
 
 std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
-    if (m_Row.labels == LabelRule::EightPath) return EightPathLabel(box, unitId, serial);
+    if (m_Row.labels == LabelRule::FiveBlank) return FiveBlankLabel(box, unitId, serial);
+    if (m_Row.labels == LabelRule::Stacked) return StackedLabel(box, unitId, serial);
     const UnitRecord& u = box.unit;
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     if (box.kind == UnitKind::None) return pad + kFourBlanks;
@@ -154,19 +204,40 @@ std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, in
     return pad + kFourBlanks + u.UnitID + kFourBlanks + "/" + s;
 }
 
-// The controller's label never carries its unit id here.
-std::string WiringLayout::EightPathLabel(const UnitBox& box, bool unitId, bool serial) const {
+std::string WiringLayout::FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const {
     const UnitRecord& u = box.unit;
-    if (box.kind == UnitKind::None) return {};
+    if (box.kind == UnitKind::None && !m_Row.emptyLabeled) return {};
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     const std::string s = u.SerialNo.empty() ? kEightBlanks : u.SerialNo;
-    if (!serial) return box.controller || !unitId ? pad : pad + Blanks(5) + u.UnitID;
-    if (box.controller) return pad + Blanks(unitId ? 5 : 2) + s;
-    return unitId ? pad + Blanks(5) + u.UnitID + "/" + s : pad + Blanks(6) + s;
+    if (!unitId && !serial) return pad;
+    if (box.controller) {
+        if (!unitId) return pad + Blanks(2) + s;
+        if (m_Row.controllerUnitId) return pad + " " + u.UnitID + (serial ? "/" + s : "");
+        return serial ? pad + Blanks(5) + s : pad;
+    }
+    if (!unitId) return pad + Blanks(6) + s;
+    return pad + Blanks(5) + u.UnitID + (serial ? "/" + s : "");
+}
+
+// Where the QLO type is offered, box codes are padded to 15 characters.
+std::string WiringLayout::StackedLabel(const UnitBox& box, bool unitId, bool serial) const {
+    const UnitRecord& u = box.unit;
+    const std::string pad = m_Names.PadDisplayName(u.UnitData);
+    std::string s = u.SerialNo;
+    if (m_Names.m_DRIVE_BOX4 != "off") {
+        s.erase(s.find_last_not_of(" \t\r\n") + 1);
+        if (s.size() < 15) s.append(15 - s.size(), ' ');
+    } else if (s.empty()) {
+        s = kEightBlanks;
+    }
+    if (!unitId && !serial) return pad;
+    if (box.controller) return serial ? pad + Blanks(unitId ? 5 : 1) + s : pad;
+    if (!serial) return pad + kFourBlanks + u.UnitID;
+    return unitId ? pad + kFourBlanks + u.UnitID + "/" + s : pad + kFourBlanks + s;
 }
 
 std::string WiringLayout::InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
-    if (m_Row.labels == LabelRule::EightPath) return Label(box, unitId, serial, modelCode);
+    if (m_Row.initialFromToggles) return Label(box, unitId, serial, modelCode);
     return Label(box, true, false, modelCode);
 }
 

@@ -16,7 +16,13 @@
 class CConstCtrl_Base;
 
 // What stands at a box id (UnitKind).
-enum class UnitKind { None = 0, Unit = 1, QliFirst = 2, QliSecond = 3, Ql72 = 4 };
+enum class UnitKind {
+    None = 0,
+    Unit = 1,
+    QliFirst = 2,
+    QliSecond = 3,
+    Ql72 = 4
+};  // Ql72: the tall box of the row
 
 // The box of one rack position.
 struct UnitBox {
@@ -58,8 +64,8 @@ class WiringLayout {
 
     // The label of a box for the two toggles.
     std::string Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const;
-    // The label every box gets when it is made: of the four-path rule with the unit id and
-    // without the box code whatever the toggles say; of the eight-path rule for the toggles.
+    // The label every box gets when it is made: with the unit id and without the box code
+    // whatever the toggles say, or for the toggles where the row says so.
     std::string InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const;
 
     // The box cabled directly to selected in direction 0 to 3; 0 for none.
@@ -75,17 +81,20 @@ class WiringLayout {
 
     bool IsController(const UnitRecord& r) const;
     bool IsQli(const UnitRecord& r) const;
-    bool IsQl72(const UnitRecord& r) const;
+    bool IsTall(const UnitRecord& r) const;  // the row's tall box: QL72, or QLO when stacked
 
   private:
     void LayOutRack(int rack, bool& controllerSeen);
-    std::string EightPathLabel(const UnitBox& box, bool unitId, bool serial) const;
+    void StackRack(int rack);
+    UnitBox ReadBox(int rack, int row) const;
+    std::string StackedLabel(const UnitBox& box, bool unitId, bool serial) const;
+    std::string FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const;
     int NeighbourOfQli(UnitRecord r, int direction) const;
     int ControllerId() const;
 
     const CConstCtrl_Base& m_Model;
     FigureRow m_Row;
-    std::string m_ControllerName, m_QliName, m_Ql72Name;
+    std::string m_ControllerName, m_QliName, m_TallName;
     CIniSetting m_Names;
     std::vector<UnitBox> m_Boxes;
 };

@@ -12,8 +12,6 @@ constexpr int kPortSize = 10;
 // Port symbols relative to a unit's point.
 constexpr Offset kQliSquares[] = {{18, 12}, {46, 12}, {258, 18}, {286, 18}};
 constexpr Offset kQliCircles[] = {{4, 12}, {32, 12}, {244, 18}, {272, 18}};
-constexpr Offset kQl72Squares[] = {{45, 12}, {270, 18}};
-constexpr Offset kQl72Circles[] = {{20, 12}, {245, 18}};
 constexpr Offset kUnitSquares[] = {{45, 2}, {270, 8}};
 constexpr Offset kUnitCircles[] = {{20, 2}, {245, 8}};
 
@@ -23,8 +21,6 @@ constexpr int kControllerOutDrop = 5;
 // Cable ends relative to a unit's point, [side]: controller 0, controller 1.
 constexpr Offset kUnitOut[2] = {{45, 7}, {270, 13}};
 constexpr Offset kUnitIn[2] = {{20, 7}, {245, 13}};
-constexpr Offset kQl72Out[2] = {{45, 20}, {270, 26}};
-constexpr Offset kQl72In[2] = {{20, 20}, {245, 26}};
 constexpr Offset kQliAOut[2] = {{258, 23}, {286, 23}};
 constexpr Offset kQliAIn[2] = {{244, 23}, {272, 23}};
 constexpr Offset kQliBOut[2] = {{18, 17}, {46, 17}};
@@ -68,6 +64,7 @@ Half ServingHalf(const WiringLayout& layout, const UnitBox& b, int path) {
 
 std::optional<ui::Point> OutPoint(const WiringLayout& layout, const UnitBox& b, int path, int side) {
     if (b.controller) {
+        if (path >= layout.Row().cabledPaths) return std::nullopt;
         const Offset square = layout.Row().controllerPorts[path][side];
         return At(b, {square.x, square.y + kControllerOutDrop});
     }
@@ -76,7 +73,7 @@ std::optional<ui::Point> OutPoint(const WiringLayout& layout, const UnitBox& b, 
         if (h == Half::None) return std::nullopt;
         return At(b, h == Half::A ? kQliAOut[side] : kQliBOut[side]);
     }
-    return At(b, b.kind == UnitKind::Ql72 ? kQl72Out[side] : kUnitOut[side]);
+    return At(b, b.kind == UnitKind::Ql72 ? layout.Row().tallOut[side] : kUnitOut[side]);
 }
 
 std::optional<ui::Point> InPoint(const WiringLayout& layout, const UnitBox& b, int path, int side) {
@@ -85,7 +82,7 @@ std::optional<ui::Point> InPoint(const WiringLayout& layout, const UnitBox& b, i
         if (h == Half::None) return std::nullopt;
         return At(b, h == Half::A ? kQliAIn[side] : kQliBIn[side]);
     }
-    return At(b, b.kind == UnitKind::Ql72 ? kQl72In[side] : kUnitIn[side]);
+    return At(b, b.kind == UnitKind::Ql72 ? layout.Row().tallIn[side] : kUnitIn[side]);
 }
 
 // Whether the mode highlights side (0, 1) of a cable on path from f to t.
@@ -139,8 +136,13 @@ std::vector<PortFigure> PortFigures(const WiringLayout& layout, int controllerPa
             AddPorts(out, b, kQliSquares, true);
             AddPorts(out, b, kQliCircles, false);
         } else if (b.kind == UnitKind::Ql72) {
-            AddPorts(out, b, kQl72Squares, true);
-            AddPorts(out, b, kQl72Circles, false);
+            AddPorts(out, b, layout.Row().tallSquares, true);
+            AddPorts(out, b, layout.Row().tallCircles, false);
+            if (layout.Row().tallHasNa) {
+                const std::size_t first = out.size();
+                AddPorts(out, b, layout.Row().tallNa, true);
+                for (std::size_t i = first; i < out.size(); ++i) out[i].filled = true;
+            }
         } else {
             AddPorts(out, b, kUnitSquares, true);
             AddPorts(out, b, kUnitCircles, false);

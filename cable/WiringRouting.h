@@ -23,6 +23,7 @@ struct Cable {
 struct PortFigure {
     ui::Rect rect;
     bool square = true;
+    bool filled = false;  // an N/A port
     friend bool operator==(const PortFigure&, const PortFigure&) = default;
 };
 

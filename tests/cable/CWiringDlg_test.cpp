@@ -168,3 +168,37 @@ TEST_F(WiringDlgTest, TogglesRelabelTheBoxesAndTwoPressesReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WiringDlgTest, OktAndOrn250ConfigurationsShowTheirFamilysViews) {
+    const struct {
+        const char* name;
+        int code, racks;
+        const char* controller;
+        const char* viewClass;
+        bool scrolls;
+    } kCases[] = {
+        {"OktR210", 7, 2, "OKT_R210 L0,0 P0,0 #00", "CWiringPQ500S_S0Dlg", false},
+        {"OktR220", 9, 2, "OKT_R220 L0,0 P0,0 #00", "CWiringPQ500S_S1Dlg", false},
+        {"OktR240", 11, 10, "OKT_R240 L-2,-2 P0,0 #00", "CWiringPQ500M_M2Dlg", true},
+        {"OktR260", 12, 10, "OKT_R260 L-2,-2 P0,0 #00", "CWiringPQ500M_M3Dlg", true},
+        {"Orn250", 5, 10, "ORN250 L-2,-2 P0,0 #00", "CWiringMH10Dlg", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto model = CountingModelWith(c.racks, {c.controller, "QLE L0,1 P1,0 #01"});
+        CWiringDlg dlg;
+        ASSERT_TRUE(OpenFigure(dlg, model.get(), c.code));
+        CWiringPQDlg* view = ViewOf(dlg);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ClassName(), c.viewClass);
+        EXPECT_EQ(view->GetTotalSize().cx > 0, c.scrolls);
+        EXPECT_EQ(view->HasItem(1000 + 2), c.racks == 10) << "a caption per rack";
+        ASSERT_TRUE(t::ClickAt(*view, cable_test::MiddleOf(*view, Id(1, 0))));
+        EXPECT_EQ(dlg.ItemText(1014), "100");
+        dlg.EndDialog(ui::kIdCancel);
+    }
+}
+
+}  // namespace

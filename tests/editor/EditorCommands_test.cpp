@@ -267,16 +267,20 @@ TEST(EditorCommands, CableFigureGeneratesLikeCreateAndEndsWithNoDiagramEdited) {
     EXPECT_EQ(created.dlg.Get_Edit_Mode(), 0);
     EXPECT_EQ(t::Messages().size(), 1u);
 
-    // The eight-path model gets its own dialog with the editor's TRZ choice.
+    // The eight-path model gets its own dialog, with the editor's TRZ choice and its figure.
     Editor okt280(13);
     t::Click(okt280.dlg, kTrzOn);
+    bool ran = false;
     t::AnswerNextDialogOf<CWiring8PathDlg>([&](CWiring8PathDlg& d) {
+        ran = true;
         EXPECT_EQ(d.m_cls_ConstCtrl, okt280.dlg.Model());
         EXPECT_EQ(d.m_Model, 13);
         EXPECT_EQ(d.m_ONOFF_TRZ, 1);
+        EXPECT_NE(d.m_cls_View, nullptr);
         d.EndDialog(ui::kIdCancel);
     });
     t::Click(okt280.dlg, kCableFigure);
+    EXPECT_TRUE(ran);
     EXPECT_TRUE(t::Messages().empty());
     EXPECT_EQ(okt280.dlg.Get_Edit_Mode(), 0);
 }
