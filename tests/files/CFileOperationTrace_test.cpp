@@ -10,14 +10,6 @@ namespace {
 
 using namespace trace_test;
 
-CIniSetting Orn210Settings() {
-    CIniSetting s;
-    s.m_CTL1 = "ORN210";
-    s.m_DRIVE_BOX1 = "QLE";
-    s.m_360HDD = "on";
-    return s;
-}
-
 TEST(CFileOperationTrace, LoadsTheLibraryWhenMadeAndHandsOutTheImportedUnits) {
     EXPECT_TRUE(CFileOperation::IsLhaLibraryPresent());
     testing_support::TempDir dir;
