@@ -532,6 +532,7 @@ bool CFileOperation::IsLhaLibraryPresent() {
 int CFileOperation::TraceFile_Load(const std::string& path) {
     trace(kCalled, "CFileOperation::TraceFile_Load, called. path=%s", path);
     try {
+        if (!m_hUnlha32) m_hUnlha32 = LoadLhaLibrary();
         TraceImport import(m_IniSetting, m_hUnlha32.get());
         const int code = import.TraceFile_Load(path);
         m_TraceVersion = import.TraceVersion();
