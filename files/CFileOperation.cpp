@@ -221,6 +221,7 @@ void CFileOperation::Get_Const_Data_Array(std::vector<UnitRecord>& list) const {
 CFileOperation::Fields CFileOperation::splitLine(std::string_view line, bool keepEmpty) {
     Fields fields;
     line = line.substr(0, line.find('\n'));
+    fields.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1);
     for (;;) {
         const std::size_t comma = line.find(',');
         const std::string_view piece = line.substr(0, comma);
@@ -501,13 +502,17 @@ bool CFileOperation::readLines(std::string_view bytes, Plan& plan) const {
         plan.racks.push_back(RackRecord{static_cast<int>(i), ToInt(rack[i])});
 
     if (pos >= bytes.size()) trace(kWarning, "CFileOperation::ConstFile_Load, DRIVE data is not exist.");
+    if (pos < bytes.size()) {
+        const std::string_view rest = bytes.substr(pos);
+        plan.units.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1);
+    }
     while (NextLine(bytes, pos, line)) {
         Fields drive = splitLine(line, true);
         if (!checkDrive(drive)) return false;
-        plan.units.push_back(UnitRecord{.UnitData = drive[kUnitData],
-                                        .UnitID = drive[kUnitID],
-                                        .SerialNo = drive[kSerialNo],
-                                        .QLI_ID = drive[kQliId],
+        plan.units.push_back(UnitRecord{.UnitData = std::move(drive[kUnitData]),
+                                        .UnitID = std::move(drive[kUnitID]),
+                                        .SerialNo = std::move(drive[kSerialNo]),
+                                        .QLI_ID = std::move(drive[kQliId]),
                                         .L_PathNo = ToInt(drive[0]),
                                         .L_Height = ToInt(drive[1]),
                                         .P_RackNo = ToInt(drive[2]),
@@ -532,6 +537,7 @@ bool CFileOperation::IsLhaLibraryPresent() {
 int CFileOperation::TraceFile_Load(const std::string& path) {
     trace(kCalled, "CFileOperation::TraceFile_Load, called. path=%s", path);
     try {
+        if (!m_hUnlha32) m_hUnlha32 = LoadLhaLibrary();
         TraceImport import(m_IniSetting, m_hUnlha32.get());
         const int code = import.TraceFile_Load(path);
         m_TraceVersion = import.TraceVersion();

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/CIniSetting.h"
-#include "platform/core/TraceLog.h"
 #include "files/TraceFormat.h"
 #include "model/RackRecord.h"
 #include "model/UnitRecord.h"
 #include "platform/core/LhaLibrary.h"
+#include "platform/core/TraceLog.h"
+#include "settings/CIniSetting.h"
 
 class CConstCtrl_Base;
 
@@ -65,7 +65,8 @@ class CFileOperation {
     // is path; 0 or a code of files/TraceResultCodes.h. On 0 the model code, the options and the
     // units are set; a failure leaves the units as they were. No file is left behind.
     int TraceFile_Load(const std::string& path);
-    // Whether the LHA library loaded when this object was made (the library is released with it).
+    // Whether the LHA library is loaded: a trace import loads it, and it is released with the
+    // object; writing and reading the configuration file never load it.
     bool HasLhaLibrary() const { return m_hUnlha32 != nullptr; }
     // The presence test of the "Load log" command: the library can be loaded by the same loader.
     static bool IsLhaLibraryPresent();
@@ -113,8 +114,8 @@ class CFileOperation {
     int m_ONOFF_TRZ = 0;
 
     static std::unique_ptr<core::LhaLibrary> LoadLhaLibrary() noexcept;
-    // The LHA library, null when it cannot be loaded: writing and reading do not need it.
-    std::unique_ptr<core::LhaLibrary> m_hUnlha32 = LoadLhaLibrary();
+    // The LHA library, loaded by the first trace import; null before, or when it cannot be loaded.
+    std::unique_ptr<core::LhaLibrary> m_hUnlha32;
     std::string m_TraceVersion;
     std::array<std::string, 4> m_DumpFileName;
 };

@@ -7,68 +7,18 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/core/TraceLog.h"
 #include "files/TraceInfo.h"
 #include "files/TraceResultCodes.h"
 #include "platform/core/Folder.h"
+#include "platform/core/TraceLog.h"
 
 namespace {
 
 constexpr std::uint64_t kPartHeaderSize = 64;
-constexpr std::size_t kMarkSize = 5;  // "MM", two hexadecimal digits, a blank
-
-bool IsHex(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
-}
-
-bool isBlockMark(const std::array<char, kMarkSize>& w) {
-    return w[0] == 'M' && w[1] == 'M' && IsHex(w[2]) && IsHex(w[3]) && w[4] == ' ';
-}
-
-int blockHeaderLength(const std::array<char, kMarkSize>& w) {
-    return HexValue(w[2]) * 16 + HexValue(w[3]);
-}
-
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-// One "0x%x" field of the block header text: "0x" and at least one hexadecimal digit, the value
-// held in 32 bits as the format's unsigned int holds it.
-bool ReadHexField(std::string_view& text, std::uint64_t& value) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    if (text.size() < 3 || text[0] != '0' || text[1] != 'x' || !IsHex(text[2])) return false;
-    text.remove_prefix(2);
-    value = 0;
-    int digits = 0;
-    for (; !text.empty() && IsHex(text.front()); text.remove_prefix(1)) {
-        value = value * 16 + static_cast<std::uint64_t>(HexValue(text.front()));
-        if (value != 0 && ++digits > 8) return false;
-    }
-    return true;
-}
-
-// The block header text read with "%s 0x%x 0x%x": name, an unused number, the data size.
-bool ParseBlockHeader(std::string_view text, std::string& name, std::uint64_t& size) {
-    text = text.substr(0, text.find('\0'));
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    std::size_t end = 0;
-    while (end < text.size() && !IsSpace(text[end])) ++end;
-    if (end == 0) return false;
-    name.assign(text.substr(0, end));
-    text.remove_prefix(end);
-    std::uint64_t unused = 0;
-    return ReadHexField(text, unused) && ReadHexField(text, size);
-}
 
 // Copies count bytes from offset of from to the end of to: 7 on a short read, 10 on a short write.
 int copyBytes(const core::File& from, std::uint64_t offset, std::uint64_t count, const core::File& to) {
-    std::vector<char> chunk(65536);
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 20)));
     while (count > 0) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size()));
         if (from.ReadAt(offset, chunk.data(), want) != want) return trace_rc::kShortRead;
@@ -116,13 +66,20 @@ int TraceReader::extractDumps(const std::string& path) {
     if (chosen.ReadAt(36, bytes.data(), bytes.size()) != bytes.size()) return trace_rc::kShortRead;
     if (bytes[0] != 0) return trace_rc::kBadHeaderByte;
     m_TraceNo = bytes[4];
+    TagStates states;
     for (int i = 0; i < kDumpCount; ++i) {
         m_DumpFileName[i] = std::string(kDumpTags[i]) + std::to_string(m_TraceNo) + ".DMP";
-        core::File dump = m_Work.Create(m_DumpFileName[i]);
-        if (!dump.IsOpen()) return trace_rc::kOpenFailed;
-        TagState state{kDumpTags[i], dump};
-        if (int code = collectTagBlocks(path, chosen, state); code != trace_rc::kOk) return code;
+        states[i] = TagState{kDumpTags[i], m_Work.Create(m_DumpFileName[i])};
+        if (!states[i].dump.IsOpen()) return trace_rc::kOpenFailed;
     }
+    // Every dump is collected in the same pass over the parts. The result is the one that
+    // collecting the dumps one after the other would give: the first failure of the first dump
+    // that fails, where a fault of the parts themselves fails every dump not failed before it.
+    if (int code = collectTagBlocks(path, chosen, states); code != trace_rc::kOk)
+        for (TagState& state : states)
+            if (state.code == trace_rc::kOk) state.code = code;
+    for (const TagState& state : states)
+        if (state.code != trace_rc::kOk) return state.code;
     return trace_rc::kOk;
 }
 
@@ -147,15 +104,15 @@ int TraceReader::checkFileInfo(const core::File& part) {
     return trace_rc::kOk;
 }
 
-int TraceReader::collectTagBlocks(const std::string& path, const core::File& chosen, TagState& state) {
+int TraceReader::collectTagBlocks(const std::string& path, const core::File& chosen, TagStates& states) {
     std::array<unsigned char, kPartHeaderSize> header{};
     if (chosen.ReadAt(0, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
-    if (header[37] != 1) return iterate_mmblocks(chosen, state);
-    return collectParts(path, state);
+    if (header[37] != 1) return iterate_mmblocks(chosen, states);
+    return collectParts(path, states);
 }
 
 // Every "*.dat" file of the chosen part's folder, ordered by the part number of its name.
-int TraceReader::collectParts(const std::string& path, TagState& state) {
+int TraceReader::collectParts(const std::string& path, TagStates& states) {
     const std::string folder = FolderOf(path);
     std::vector<std::string> names = core::ListFolder(folder, ".dat");
     if (names.empty()) return trace_rc::kOpenFailed;
@@ -170,7 +127,8 @@ int TraceReader::collectParts(const std::string& path, TagState& state) {
         std::array<unsigned char, kPartHeaderSize> header{};
         if (part.ReadAt(0, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
         lastFlag = header[37];
-        if (int code = iterate_mmblocks(part, state); code != trace_rc::kOk) return code;
+        if (int code = iterate_mmblocks(part, states); code != trace_rc::kOk) return code;
+        if (states.front().code != trace_rc::kOk) return trace_rc::kOk;
     }
     return lastFlag == 1 ? trace_rc::kRefused : trace_rc::kOk;
 }
@@ -194,29 +152,28 @@ int TraceReader::partNumber(std::string_view fileName) {
     return (run.empty() || run.size() > 4) ? 0 : std::stoi(run);
 }
 
-int TraceReader::iterate_mmblocks(const core::File& part, TagState& state) {
-    const std::uint64_t end = part.Size();
-    std::uint64_t pos = kPartHeaderSize;
+// Hands each block to the dump its name belongs to; a failure of a dump stops its collection
+// and that of every later dump, since the first failing dump decides the result. The result is
+// a fault of the part itself (7), or 0.
+int TraceReader::iterate_mmblocks(const core::File& part, TagStates& states) {
+    MmBlockScanner scanner(part);
+    MmBlockScanner::Block block;
     for (;;) {
-        std::array<char, kMarkSize> window{};
-        if (pos > end || end - pos < kMarkSize) return trace_rc::kOk;
-        part.ReadAt(pos, window.data(), window.size());
-        while (!isBlockMark(window)) {
-            if (pos + kMarkSize >= end) return trace_rc::kShortRead;
-            std::rotate(window.begin(), window.begin() + 1, window.end());
-            part.ReadAt(pos + kMarkSize, &window.back(), 1);
-            ++pos;
+        switch (scanner.Next(block)) {
+            case MmBlockScanner::Step::kDone:
+                return trace_rc::kOk;
+            case MmBlockScanner::Step::kMalformed:
+                return trace_rc::kShortRead;
+            case MmBlockScanner::Step::kBlock:
+                break;
         }
-        const int length = blockHeaderLength(window);
-        std::string text(static_cast<std::size_t>(length), '\0');
-        if (part.ReadAt(pos + kMarkSize, text.data(), text.size()) != text.size())
-            return trace_rc::kShortRead;
-        std::string name;
-        std::uint64_t size = 0;
-        if (!ParseBlockHeader(text, name, size)) return trace_rc::kShortRead;
-        const std::uint64_t start = pos + kMarkSize + static_cast<std::uint64_t>(length);
-        if (int code = takeBlock(name, part, start, size, state); code != trace_rc::kOk) return code;
-        pos = start + size;
+        for (TagState& state : states) {
+            if (state.code != trace_rc::kOk) break;
+            if (block.name.compare(0, 4, state.tag) != 0) continue;
+            state.code = takeBlock(block, part, state);
+            break;
+        }
+        if (states.front().code != trace_rc::kOk) return trace_rc::kOk;
     }
 }
 
@@ -226,39 +183,25 @@ std::string TraceReader::BlockName(const TagState& state, const char* extension)
     return buf.data();
 }
 
-int TraceReader::takeBlock(const std::string& name, const core::File& part, std::uint64_t start,
-                           std::uint64_t size, TagState& state) {
-    const std::string archive = BlockName(state, "lzh");
+// A block of the tag: the expected plain block is copied; the expected archive, or any other
+// block of the tag, is unpacked.
+int TraceReader::takeBlock(const MmBlockScanner::Block& block, const core::File& part, TagState& state) {
     const std::string member = BlockName(state, "dmp");
-    if (name == member) {
-        ++state.k;
-        return copyBytes(part, start, size, state.dump) == trace_rc::kOk ? trace_rc::kOk
-                                                                         : trace_rc::kOpenFailed;
-    }
-    if (name != archive && name.compare(0, 4, state.tag) != 0) return trace_rc::kOk;
     ++state.k;
-    return unpackBlock(archive, member, part, start, size, state.dump);
+    if (block.name == member)
+        return copyBytes(part, block.start, block.size, state.dump) == trace_rc::kOk ? trace_rc::kOk
+                                                                                     : trace_rc::kOpenFailed;
+    return unpackBlock(member, part, block, state.dump);
 }
 
-// Writes the block into the archive file, unpacks its member and appends the member to the dump.
-int TraceReader::unpackBlock(const std::string& archive, const std::string& member, const core::File& part,
-                             std::uint64_t start, std::uint64_t size, const core::File& dump) {
-    {
-        core::File packed = m_Work.Create(archive);
-        if (!packed.IsOpen()) return trace_rc::kOpenFailed;
-        if (int code = copyBytes(part, start, size, packed); code != trace_rc::kOk) return code;
-    }
+// Unpacks the member of the archive that the block holds and appends it to the dump.
+int TraceReader::unpackBlock(const std::string& member, const core::File& part,
+                             const MmBlockScanner::Block& block, const core::File& dump) {
+    if (block.size > part.Size() - std::min(part.Size(), block.start)) return trace_rc::kShortRead;
     if (!m_Lha) return trace_rc::kUnpackFailed;
-    if (core::Status s = m_Lha->Extract(core::JoinPath(m_Work.Path(), archive), member, m_Work.Path());
-        !s.ok()) {
+    if (core::Status s = m_Lha->ExtractRange(part, block.start, block.size, member, dump); !s.ok()) {
         TraceLog("TraceReader::unpackBlock, " + s.detail);
         return trace_rc::kUnpackFailed;
     }
-    if (!m_Work.Remove(archive)) return trace_rc::kDeleteFailed;
-    core::File unpacked = m_Work.Open(member);
-    if (!unpacked.IsOpen()) return trace_rc::kOpenFailed;
-    const int code = copyBytes(unpacked, 0, unpacked.Size(), dump);
-    unpacked.Close();
-    m_Work.Remove(member);
-    return code == trace_rc::kOk ? trace_rc::kOk : trace_rc::kOpenFailed;
+    return trace_rc::kOk;
 }

@@ -1,6 +1,6 @@
 // TraceReader.h: reads the parts of a maintenance trace: checks the part header, walks the MM
-// blocks of every part and assembles the CHKF, UWWN, BKRT and DI2O dumps into dump files of a
-// private work folder, unpacking LHA-packed blocks there as well.
+// blocks of every part once and assembles the CHKF, UWWN, BKRT and DI2O dumps from them into
+// dump files of a private work folder, unpacking LHA-packed blocks straight into their dump.
 #pragma once
 
 #include <array>
@@ -8,10 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "settings/CIniSetting.h"
+#include "files/MmBlockScanner.h"
 #include "platform/core/File.h"
 #include "platform/core/LhaLibrary.h"
 #include "platform/core/TempFolder.h"
+#include "settings/CIniSetting.h"
 
 class TraceReader {
   public:
@@ -41,20 +42,23 @@ class TraceReader {
     static int partNumber(std::string_view fileName);
 
   private:
+    // One dump being collected: its file, the number of its blocks taken so far, and the first
+    // failure met while collecting it.
     struct TagState {
         const char* tag;
-        const core::File& dump;
+        core::File dump;
         std::uint32_t k = 0;
+        int code = 0;
     };
+    using TagStates = std::array<TagState, kDumpCount>;
 
     int checkFileInfo(const core::File& part);
-    int collectTagBlocks(const std::string& path, const core::File& chosen, TagState& state);
-    int collectParts(const std::string& path, TagState& state);
-    int iterate_mmblocks(const core::File& part, TagState& state);
-    int takeBlock(const std::string& name, const core::File& part, std::uint64_t start, std::uint64_t size,
-                  TagState& state);
-    int unpackBlock(const std::string& archive, const std::string& member, const core::File& part,
-                    std::uint64_t start, std::uint64_t size, const core::File& dump);
+    int collectTagBlocks(const std::string& path, const core::File& chosen, TagStates& states);
+    int collectParts(const std::string& path, TagStates& states);
+    int iterate_mmblocks(const core::File& part, TagStates& states);
+    int takeBlock(const MmBlockScanner::Block& block, const core::File& part, TagState& state);
+    int unpackBlock(const std::string& member, const core::File& part, const MmBlockScanner::Block& block,
+                    const core::File& dump);
     std::string BlockName(const TagState& state, const char* extension) const;
 
     const CIniSetting& m_IniSetting;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -73,9 +74,12 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string&
     if (!S_ISREG(st.st_mode)) return Status{EINVAL, path + ": not a regular file"};
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         return Status{EFBIG, path + ": file too large"};
-    std::vector<char> buf(64 * 1024);
+    // Read straight into bytes, one byte more than the size says so that growth is seen at once.
+    std::size_t length = 0;
+    bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes) + 1);
     for (;;) {
-        ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+        if (length == bytes.size()) bytes.resize(std::min(2 * bytes.size(), maxBytes + 1));
+        ssize_t n = ::read(fd.get(), bytes.data() + length, bytes.size() - length);
         if (n < 0) {
             if (errno == EINTR) continue;
             Status failed = SysError("read " + path, errno);
@@ -83,12 +87,13 @@ Status ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string&
             return failed;
         }
         if (n == 0) break;
-        bytes.append(buf.data(), static_cast<std::size_t>(n));
-        if (bytes.size() > maxBytes) {
+        length += static_cast<std::size_t>(n);
+        if (length > maxBytes) {
             bytes.clear();
             return Status{EFBIG, path + ": file too large"};
         }
     }
+    bytes.resize(length);
     return {};
 }
 

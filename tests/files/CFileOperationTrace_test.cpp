@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/CFileOperation.h"
+#include "model/CConstCtrl_Base.h"
 #include "tests/files/TraceBuilder.h"
 #include "tests/support/TempDir.h"
 
@@ -10,15 +11,7 @@ namespace {
 
 using namespace trace_test;
 
-CIniSetting Orn210Settings() {
-    CIniSetting s;
-    s.m_CTL1 = "ORN210";
-    s.m_DRIVE_BOX1 = "QLE";
-    s.m_360HDD = "on";
-    return s;
-}
-
-TEST(CFileOperationTrace, LoadsTheLibraryWhenMadeAndHandsOutTheImportedUnits) {
+TEST(CFileOperationTrace, LoadsTheLibraryForTheImportAndHandsOutTheImportedUnits) {
     EXPECT_TRUE(CFileOperation::IsLhaLibraryPresent());
     testing_support::TempDir dir;
     dir.Write("T0.dat", Header({.version = "V937000W"}) + PackedBlock("CHKF", 1, 0, Chkf("SER1", 0x40)) +
@@ -26,8 +19,9 @@ TEST(CFileOperationTrace, LoadsTheLibraryWhenMadeAndHandsOutTheImportedUnits) {
                             PlainBlock("DI2O", 1, 0, Di2o({{20, 0, 0}, {19, 1, 1}})));
     CFileOperation op;
     op.m_IniSetting = Orn210Settings();
-    ASSERT_TRUE(op.HasLhaLibrary());
+    EXPECT_FALSE(op.HasLhaLibrary()) << "only a trace import needs it";
     ASSERT_EQ(op.TraceFile_Load(dir.File("T0.dat")), 0);
+    EXPECT_TRUE(op.HasLhaLibrary());
     EXPECT_EQ(op.Get_Model(), 0);
     EXPECT_EQ(op.Get_Edit_Mode(), 0);
     EXPECT_EQ(op.Get_SD_Control(), 1);
@@ -41,6 +35,19 @@ TEST(CFileOperationTrace, LoadsTheLibraryWhenMadeAndHandsOutTheImportedUnits) {
     EXPECT_EQ(units[1].UnitData, "QLE");
     EXPECT_EQ(units[1].SerialNo, "B1");
     EXPECT_EQ(units[1].L_Height, 1);
+}
+
+TEST(CFileOperationTrace, ConfigurationFilesAreWrittenAndReadWithoutTheLibrary) {
+    testing_support::TempDir dir;
+    CConstCtrl_Base model;
+    CFileOperation op;
+    op.m_cls_ConstCtrl = &model;
+    op.m_IniSetting = Orn210Settings();
+    op.Set_Model(0);
+    op.Set_SD_Control(1);
+    ASSERT_EQ(op.ConstFile_Save(dir.File("plan.csv")), 0);
+    ASSERT_EQ(op.ConstFile_Load(dir.File("plan.csv")), 0);
+    EXPECT_FALSE(op.HasLhaLibrary());
 }
 
 TEST(CFileOperationTrace, AFailedImportKeepsTheUnitsAndTheModel) {

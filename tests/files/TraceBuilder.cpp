@@ -93,4 +93,12 @@ std::string PackedBlock(const std::string& tag, int traceNo, int k, std::string_
                  testing_support::JlhaPack(BlockName(tag, traceNo, k, "dmp"), data));
 }
 
+CIniSetting Orn210Settings() {
+    CIniSetting s;
+    s.m_CTL1 = "ORN210";
+    s.m_DRIVE_BOX1 = "QLE";
+    s.m_360HDD = "on";
+    return s;
+}
+
 }  // namespace trace_test

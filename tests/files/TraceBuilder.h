@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/CIniSetting.h"
+
 namespace trace_test {
 
 // Bytes put at offsets, zeros between.
@@ -53,5 +55,8 @@ std::string BlockName(const std::string& tag, int traceNo, int k, const char* ex
 std::string PlainBlock(const std::string& tag, int traceNo, int k, std::string_view data);
 // An archive block packed by jlha, holding the member named like a plain block.
 std::string PackedBlock(const std::string& tag, int traceNo, int k, std::string_view data);
+
+// Settings that offer the ORN210 model and the QLE box type, with 360HDD on.
+CIniSetting Orn210Settings();
 
 }  // namespace trace_test

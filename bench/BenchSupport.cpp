@@ -1,0 +1,53 @@
+#include "bench/BenchSupport.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace bench {
+
+std::vector<Figure>& Figures() {
+    static std::vector<Figure> figures;
+    return figures;
+}
+
+void AddFigure(const std::string& name, const std::string& floor) {
+    Figures().push_back({name, floor});
+}
+
+// Writing 5 to clear_refs resets the process's peak resident set size (VmHWM).
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream value(line.substr(6));
+            double kib = 0;
+            value >> kib;
+            return kib;
+        }
+    return 0;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+    state.counters["peak_kib"] = PeakMemoryKiB();
+}
+
+namespace {
+std::string& Folder() {
+    static std::string folder = "bench-data";
+    return folder;
+}
+}  // namespace
+
+const std::string& DataFolder() {
+    return Folder();
+}
+
+void SetDataFolder(std::string folder) {
+    Folder() = std::move(folder);
+}
+
+}  // namespace bench
