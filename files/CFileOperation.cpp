@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <tuple>
 
 #include "files/TraceImport.h"
 #include "model/CConstCtrl_Base.h"
@@ -115,6 +116,19 @@ bool NextLine(std::string_view bytes, std::size_t& pos, std::string_view& line) 
     if (end < bytes.size() && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     pos = end + 1;
     return true;
+}
+
+// Whether both lists hold the same units, each as often, in any order.
+bool SameUnits(std::vector<UnitRecord> a, std::vector<UnitRecord> b) {
+    if (a.size() != b.size()) return false;
+    auto key = [](const UnitRecord& u) {
+        return std::tie(u.L_PathNo, u.L_Height, u.P_RackNo, u.P_Height, u.UnitData, u.UnitID, u.SerialNo,
+                        u.QLI_ID);
+    };
+    auto less = [&](const UnitRecord& x, const UnitRecord& y) { return key(x) < key(y); };
+    std::sort(a.begin(), a.end(), less);
+    std::sort(b.begin(), b.end(), less);
+    return a == b;
 }
 
 std::string Cut(const std::string& text, std::size_t limit) {
@@ -356,6 +370,13 @@ bool CFileOperation::composeRackLine(std::string& bytes) const {
 
 bool CFileOperation::composeDriveLines(std::string& bytes) const {
     const std::vector<UnitRecord> units = m_Edit_Mode == 2 ? unitsInPhysicalOrder() : unitsInLogicalOrder();
+    // The walk finds the first unit at each position only: a unit off its grid or sharing a
+    // position would be lost without a word, so such a plan is not saved.
+    if (!SameUnits(units, m_cls_ConstCtrl->m_ConstData)) {
+        trace(kError, "CFileOperation::ConstFile_Save, units are not written once each. written=%d, units=%d",
+              units.size(), m_cls_ConstCtrl->m_ConstData.size());
+        return false;
+    }
     for (const UnitRecord& unit : units) {
         const Fields fields = makeDriveLine(unit);
         if (!checkDriveForSave(unit, fields)) return false;

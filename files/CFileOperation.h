@@ -53,8 +53,9 @@ class CFileOperation {
     void Get_Const_Data_Array(std::vector<UnitRecord>& list) const;
 
     // Writes the configuration file of m_cls_ConstCtrl with the five basic values set here.
-    // Every line is composed and checked against the reader's rules first; the file is then
-    // replaced in one step. 0 when written; 1 on any failure, with the old file left as it was.
+    // Every line is composed and checked against the reader's rules first, and the walk must have
+    // written every unit of the model exactly once; the file is then replaced in one step. 0 when
+    // written; 1 on any failure, with the old file left as it was.
     int ConstFile_Save(const std::string& path);
     // Reads and checks a configuration file into this object; 0 when read and valid, 1 on any
     // failure, with every value and record of the object left as it was.

@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include <array>
+#include <vector>
 
-#include "platform/core/File.h"
+#include "platform/core/ArchiveStream.h"
+#include "platform/core/Crc16.h"
 
 namespace core {
 
@@ -44,30 +45,22 @@ bool SameNoCase(const char* a, const std::string& b) {
     return a && std::strlen(a) == b.size() && ::strncasecmp(a, b.c_str(), b.size()) == 0;
 }
 
-// CRC-16 of the LHA format (polynomial 0x8005, reflected, start 0).
-std::uint16_t Crc16(std::uint16_t crc, const unsigned char* data, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
-    }
-    return static_cast<std::uint16_t>(crc);
+// The library's callbacks on our stream. Its own skip would read until a read fails, and it
+// takes a read of 0 bytes at the end of a file as success, so a skip past the end has to fail here.
+int StreamRead(void* handle, void* buf, size_t size) {
+    return static_cast<ArchiveStream*>(handle)->Read(buf, size);
 }
 
-int ReadFd(void* handle, void* buf, size_t size) {
-    int fd = *static_cast<int*>(handle);
-    for (;;) {
-        ssize_t n = ::read(fd, buf, size);
-        if (n < 0 && errno == EINTR) continue;
-        return n < 0 ? -1 : static_cast<int>(n);
-    }
+int StreamSkip(void* handle, size_t bytes) {
+    return static_cast<ArchiveStream*>(handle)->Skip(bytes) ? 1 : 0;
 }
 
 // The archive's input stream and reader, freed in the right order.
 class Reader {
   public:
-    Reader(const LhaApi& api, int fd) : m_Api(api), m_Fd(fd) {
-        static const LHAInputStreamType kType{ReadFd, nullptr, nullptr};
-        m_Stream = m_Api.streamNew(&kType, &m_Fd);
+    Reader(const LhaApi& api, ArchiveStream& stream) : m_Api(api) {
+        static const LHAInputStreamType kType{StreamRead, StreamSkip, nullptr};
+        m_Stream = m_Api.streamNew(&kType, &stream);
         if (m_Stream) m_Reader = m_Api.readerNew(m_Stream);
         if (m_Reader) m_Api.setDirPolicy(m_Reader, LHA_READER_DIR_PLAIN);
     }
@@ -84,7 +77,6 @@ class Reader {
 
   private:
     const LhaApi& m_Api;
-    int m_Fd;
     LHAInputStream* m_Stream = nullptr;
     LHAReader* m_Reader = nullptr;
 };
@@ -98,7 +90,7 @@ bool IsPlainFileEntry(const LHAFileHeader& header) {
 
 // Unpacks the current member into out; false when its data is short, long or damaged.
 bool Unpack(Reader& reader, const LHAFileHeader& header, const File& out) {
-    std::array<unsigned char, 65536> buf{};
+    std::vector<unsigned char> buf(256 * 1024);
     std::uint64_t total = 0;
     std::uint16_t crc = 0;
     while (std::size_t n = reader.Read(buf.data(), buf.size())) {
@@ -143,20 +135,30 @@ Status LhaLibrary::Extract(const std::string& archive, const std::string& member
     if (!dir.IsOpen()) return SysError("open " + folder, errno);
     File in = File::OpenRead(archive);
     if (!in.IsOpen()) return SysError("open " + archive, errno);
-    Reader reader(*m_Api, in.Fd());
-    if (!reader.IsOpen()) return {kNoArchive, "not an archive: " + archive};
+    File out = File::CreateAt(dir.Fd(), member);
+    if (!out.IsOpen()) return SysError("create " + member, errno);
+    Status status = ExtractRange(in, 0, in.Size(), member, out);
+    if (status.ok()) return status;
+    out.Close();
+    ::unlinkat(dir.Fd(), member.c_str(), 0);
+    status.detail += " in " + archive;
+    return status;
+}
+
+Status LhaLibrary::ExtractRange(const File& file, std::uint64_t offset, std::uint64_t size,
+                                const std::string& member, const File& out) const {
+    if (!IsPlainName(member)) return {kBadName, "refused member name " + member};
+    ArchiveStream stream(file, offset, size);
+    Reader reader(*m_Api, stream);
+    if (!reader.IsOpen()) return {kNoArchive, "not an archive"};
     const LHAFileHeader* header = nullptr;
     while ((header = reader.Next()) && !SameNoCase(header->filename, member)) {
     }
-    if (!header) return {kNoMember, member + " not in " + archive};
+    if (!header) return {kNoMember, member + " not found"};
     if (!IsPlainFileEntry(*header)) return {kNotAFile, member + " is not a plain file entry"};
     if (header->length > kMaxMemberLength) return {kTooLong, member + " is too long"};
-    File out = File::CreateAt(dir.Fd(), member);
-    if (!out.IsOpen()) return SysError("create " + member, errno);
-    if (Unpack(reader, *header, out)) return {};
-    out.Close();
-    ::unlinkat(dir.Fd(), member.c_str(), 0);
-    return {kBroken, member + " is damaged in " + archive};
+    if (!Unpack(reader, *header, out)) return {kBroken, member + " is damaged"};
+    return {};
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/File.h"
 #include "platform/core/SharedLibrary.h"
 #include "platform/core/Status.h"
 
@@ -35,6 +36,10 @@ class LhaLibrary {
     // entries are refused; its length and CRC are checked and the file is created exclusively.
     // On any failure nothing is left in folder. Code 0: the member is there whole.
     Status Extract(const std::string& archive, const std::string& member, const std::string& folder) const;
+    // The same for an archive held in size bytes of file from offset, the member's data appended
+    // to out; on a failure out may hold part of it. Code 0: the member was appended whole.
+    Status ExtractRange(const File& file, std::uint64_t offset, std::uint64_t size, const std::string& member,
+                        const File& out) const;
 
   private:
     LhaLibrary(std::unique_ptr<SharedLibrary> library, std::unique_ptr<LhaApi> api);

@@ -8,50 +8,15 @@
 #include <functional>
 
 #include "model/CConstCtrl_Base.h"
+#include "tests/files/ConstFileFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
+using namespace const_file_test;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using Tweak = std::function<void(CIniSetting&)>;
-
-// The current-language block with the standard names and every option offered.
-CIniSetting StandardSettings() {
-    CIniSetting s;
-    s.m_CTL1 = "ORN210", s.m_CTL2 = "ORN230", s.m_CTL3 = "ORN250", s.m_CTL4 = "ORN QX";
-    s.m_CTL5 = "OKT R210", s.m_CTL6 = "OKT R220", s.m_CTL7 = "OKT R240", s.m_CTL8 = "OKT R260";
-    s.m_CTL9 = "OKT R280";
-    s.m_DRIVE_BOX1 = "QLE", s.m_DRIVE_BOX2 = "QLA", s.m_DRIVE_BOX3 = "QLI", s.m_DRIVE_BOX4 = "QLO";
-    s.m_DRIVE_BOX5 = "QLY", s.m_DRIVE_BOX6 = "QL72";
-    s.m_DUAL = "on", s.m_360HDD = "on", s.m_TRZ = "on", s.m_DefaultDriveBox = "QLA";
-    return s;
-}
-
-// Display names that differ from the standard names, so the file carries the file codes.
-CIniSetting RenamedSettings() {
-    CIniSetting s = StandardSettings();
-    s.m_CTL3 = "Big250", s.m_DRIVE_BOX2 = "Wide", s.m_DRIVE_BOX3 = "Twin", s.m_DRIVE_BOX1 = "Slim";
-    return s;
-}
-
-// A model with four logical paths whose units and racks the tests set directly.
-class FourPathModel : public CConstCtrl_Base {
-  public:
-    int Get_Path_Num() const override { return 4; }
-};
-
-UnitRecord Unit(std::string type, int lPath, int lHeight, int pRack, int pHeight, std::string id,
-                std::string serial = "", std::string half = "") {
-    return UnitRecord{.UnitData = std::move(type),
-                      .UnitID = std::move(id),
-                      .SerialNo = std::move(serial),
-                      .QLI_ID = std::move(half),
-                      .L_PathNo = lPath,
-                      .L_Height = lHeight,
-                      .P_RackNo = pRack,
-                      .P_Height = pHeight};
-}
 
 void SetRacks(CConstCtrl_Base& model, std::initializer_list<int> sizes) {
     model.m_RackData.clear();
@@ -159,6 +124,7 @@ TEST(ConstFileSave, WritesExactBytesInEachOrder) {
          "0,0,1,0,0\r\n42,42,,,,,,,,\r\n"
          "0,0,0,1,QLE,#01,SER001,\r\n"
          "0,1,1,0,QLI,#03,,B\r\n"
+         "0,2,0,0,ORN250,#00,ABC12345,\r\n"
          "1,0,0,2,QLA,#02,,\r\n"
          "2,0,1,1,QLE,#04,123456789012345,\r\n"
          "3,0,1,0,QLI,#03,,A\r\n"},
@@ -184,6 +150,11 @@ TEST(ConstFileSave, WritesExactBytesInEachOrder) {
         TempDir dir;
         Saver saver(c.modelCode, c.editMode, c.settings);
         FillPlan(saver.model, c.settings);
+        // A model whose controller stands in the grid has it there, not outside.
+        if (c.modelCode == 0) {
+            saver.model.m_ConstData[1].L_PathNo = 0;
+            saver.model.m_ConstData[1].L_Height = 2;
+        }
         ASSERT_EQ(saver.op.ConstFile_Save(dir.File("plan.csv")), 0);
         EXPECT_EQ(ReadFile(dir.File("plan.csv")), c.bytes);
     }

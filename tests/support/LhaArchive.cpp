@@ -36,7 +36,7 @@ std::string Lh0Archive(const std::vector<Lh0Entry>& entries) {
     std::string out;
     for (const Lh0Entry& e : entries) {
         std::string header = e.method;
-        PutLe(header, static_cast<std::uint32_t>(e.data.size()), 4);
+        PutLe(header, e.packed.value_or(static_cast<std::uint32_t>(e.data.size())), 4);
         PutLe(header, e.length.value_or(static_cast<std::uint32_t>(e.data.size())), 4);
         PutLe(header, 0x5A8B2100, 4);  // a DOS time stamp
         header += '\x20';              // attribute: archive

@@ -19,6 +19,7 @@ struct Lh0Entry {
     std::string method = "-lh0-";
     std::optional<std::uint16_t> crc{};     // the data's own CRC when not given
     std::optional<std::uint32_t> length{};  // the data's own length when not given
+    std::optional<std::uint32_t> packed{};  // the packed length the header claims, the data's when not given
 };
 std::string Lh0Archive(const std::vector<Lh0Entry>& entries);
 

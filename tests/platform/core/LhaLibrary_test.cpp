@@ -85,6 +85,18 @@ TEST_F(LhaLibraryTest, RefusesAndLeavesNothingBehind) {
         {"NotAnArchive", "MM0C SOME TEXT", "x.dmp"},
         {"EmptyFile", "", "x.dmp"},
         {"EmptyName", good, ""},
+        {"OtherEntryClaimsMoreThanTheArchiveHolds",
+         Lh0Archive({{.name = "other.dmp", .data = std::string(100, 'o'), .packed = 1000}}), "x.dmp"},
+        {"OtherEntryClaimsOver4GB", Lh0Archive({{.name = "other.dmp", .data = "o", .packed = 0xFFFFFFFF}}),
+         "x.dmp"},
+        {"HeaderCutShort", good.substr(0, 12), "x.dmp"},
+        {"DataCutShortInTheMember", Lh0Archive({{"x.dmp", Pattern(1000)}}).substr(0, 500), "x.dmp"},
+        {"PackedDataCutShortInTheMember", testing_support::JlhaPack("x.dmp", Pattern(5000)).substr(0, 300),
+         "x.dmp"},
+        {"MemberClaimsPackedDataOver4GB",
+         Lh0Archive({{.name = "x.dmp", .data = "data", .packed = 0xFFFFFFFF}}), "x.dmp"},
+        {"MemberClaimsOver4GB", Lh0Archive({{.name = "x.dmp", .data = "data", .length = 0xFFFFFFFF}}),
+         "x.dmp"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +115,18 @@ TEST_F(LhaLibraryTest, NeverReplacesAFileOrFollowsALinkInTheFolder) {
     std::filesystem::create_symlink(m_Dir.File("target"), m_Dir.File("out/x.dmp"));
     EXPECT_FALSE(Extract(archive, "x.dmp").ok());
     EXPECT_FALSE(std::filesystem::exists(m_Dir.File("target")));
+}
+
+TEST_F(LhaLibraryTest, ExtractsFromAByteRangeOfAFileAndAppendsToTheOutput) {
+    const std::string archive = testing_support::JlhaPack("m.dmp", Pattern(3000));
+    const std::string path = m_Dir.Write("block.bin", "lead" + archive + "tail");
+    const core::File in = core::File::OpenRead(path);
+    const core::File out = core::File::CreateAt(core::File::OpenRead(m_Dir.File("out")).Fd(), "dump");
+    ASSERT_TRUE(out.IsOpen());
+    ASSERT_TRUE(out.Write("before"));
+    ASSERT_TRUE(m_Lha->ExtractRange(in, 4, archive.size(), "m.dmp", out).ok());
+    EXPECT_EQ(Out("dump"), "before" + Pattern(3000));
+    EXPECT_FALSE(m_Lha->ExtractRange(in, 4, archive.size() - 10, "m.dmp", out).ok()) << "range cut short";
 }
 
 TEST(LhaLibrary, MissingLibraryIsToldApart) {
