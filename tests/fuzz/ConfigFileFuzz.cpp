@@ -4,11 +4,13 @@
 // and the same units (in any order: the writer walks the diagram). Both language blocks are run.
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "files/CFileOperation.h"
+#include "model/ModelConsistencyError.h"
 #include "model/ModelFactory.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -45,9 +47,9 @@ std::vector<UnitRecord> Sorted(std::vector<UnitRecord> units) {
     return units;
 }
 
-// The model the editor makes from a loaded file; null when a rack is refused (the editor then
-// refuses the file).
-std::unique_ptr<CConstCtrl_Base> MakePlan(const Loaded& file, const CIniSetting& settings) {
+// The units and racks of a loaded file put into a model of its code as the editor's Load does;
+// null when a rack is refused.
+std::unique_ptr<CConstCtrl_Base> PlaceUnits(const Loaded& file, const CIniSetting& settings) {
     std::unique_ptr<CConstCtrl_Base> model = CreateModel(file.model);
     model->Set_IniSetting(settings);
     model->Set_Base_IniSetting(settings);
@@ -71,6 +73,17 @@ std::unique_ptr<CConstCtrl_Base> MakePlan(const Loaded& file, const CIniSetting&
     model->Set_ONOFF_HDD(file.model == 2 || file.model == 3 ? file.hdd : 0);
     model->Set_ONOFF_TRZ(file.model == 13 ? file.trz : 0);
     return model;
+}
+
+// The model the editor makes from a loaded file; null when a rack is refused or the placement
+// raises the model's own error (a QLI half without its partner): the editor refuses such a file.
+std::unique_ptr<CConstCtrl_Base> MakePlan(const Loaded& file, const CIniSetting& settings) {
+    try {
+        return PlaceUnits(file, settings);
+    } catch (const ModelConsistencyError&) {
+    } catch (const std::out_of_range&) {
+    }
+    return nullptr;
 }
 
 void RoundTrip(const std::string& path, int language) {
