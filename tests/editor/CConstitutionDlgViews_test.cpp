@@ -9,6 +9,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 #include "views/CConstLogiMHDlg.h"
 #include "views/CConstPhysiTenRackDlg.h"
@@ -175,6 +176,33 @@ TEST_F(EditorViews, ADragNearAnEdgeScrollsThePhysicalView) {
     t::DragTo(*physi, 5001, *physi, {74, y});
     EXPECT_LT(scrollX(), right);
     EXPECT_TRUE(t::Messages().empty());
+}
+
+// Load puts the views of the file's model in place of the old ones, drawn from the new model.
+TEST_F(EditorViews, ALoadedFileOfAnotherModelGetsItsOwnViews) {
+    constexpr int kLoad = 1001, kSave = 1007;
+    testing_support::TempDir dir;
+    const std::string path = dir.File("orn250.csv");
+    Open(5);
+    t::AnswerNextFileDialog(path);
+    t::Click(d, kSave);
+    ASSERT_TRUE(t::Messages().empty());
+
+    CConstitutionDlg e;
+    SetUpNew(e, 4, 1);
+    ASSERT_TRUE(t::Open(e));
+    ASSERT_EQ(e.LogiView(), nullptr);
+    t::AnswerNextFileDialog(path);
+    t::Click(e, kLoad);
+    EXPECT_TRUE(t::Messages().empty());
+    auto* loadedLogi = dynamic_cast<CConstLogiMHDlg*>(e.LogiView());
+    auto* loadedPhysi = dynamic_cast<CConstPhysiTenRackDlg*>(e.PhysiView());
+    ASSERT_NE(loadedLogi, nullptr);
+    ASSERT_NE(loadedPhysi, nullptr);
+    EXPECT_EQ(loadedPhysi->ClassName(), "CConstPhysiMH10Dlg");
+    EXPECT_EQ(loadedLogi->ItemText(4000), logi->ItemText(4000));
+    EXPECT_EQ(loadedPhysi->ItemText(5001), physi->ItemText(5001));
+    EXPECT_EQ(loadedLogi->m_cls_ConstCtrl, e.Model());
 }
 
 TEST_F(EditorViews, JapaneseCellsUseTheFractionalFont) {
