@@ -9,6 +9,8 @@
 #include "cable/CWiringPQ500S_S0Dlg.h"
 #include "cable/CWiringPQ500S_S1Dlg.h"
 #include "cable/CWiringPQDlg.h"
+#include "cable/CWiringSDlg.h"
+#include "cable/CWiringXSDlg.h"
 #include "cable/LineMode.h"
 #include "cable/WiringViewChoice.h"
 #include "model/CConstCtrl_Base.h"
@@ -112,6 +114,10 @@ const ui::ViewClass* ViewClassFor(WiringViewKind kind) {
             return &ui::ViewClassOf<CWiringPQ500M_M3Dlg>();
         case WiringViewKind::MH10:
             return &ui::ViewClassOf<CWiringMH10Dlg>();
+        case WiringViewKind::S:
+            return &ui::ViewClassOf<CWiringSDlg>();
+        case WiringViewKind::XS:
+            return &ui::ViewClassOf<CWiringXSDlg>();
         default:
             return nullptr;
     }

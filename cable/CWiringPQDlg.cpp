@@ -84,8 +84,7 @@ ui::Rect CWiringPQDlg::ToClient(ui::Rect figure) const {
 
 // The scroll range covers the whole figure, whatever the template's size comes to in pixels.
 void CWiringPQDlg::SetScrollFromFigure() {
-    // A figure of a few racks fits its frame without scroll bars.
-    if (m_Row.racks <= 3) return SetScrollSizes({0, 0});
+    if (!m_Row.formScrolls) return SetScrollSizes({0, 0});
     const ui::Size total = GetTotalSize();
     const int width = m_Row.originX + m_Row.rackPitch * (m_Row.racks - 1) + m_Row.boxWidth + m_Row.originX;
     const int height = m_Row.originY + m_Row.slotHeight + m_Row.originX;
@@ -204,7 +203,8 @@ void CWiringPQDlg::OnCtlColor(int id, ui::CtlType type, ui::CtlColor& colors) {
 }
 
 // Standard: every box near-white. A selected unit: orange, the units cabled to it near-white,
-// every other box the face colour. Any other mode: the units near-white, empty positions face.
+// every other box the face colour. Any other mode: the units (or, where the row says so, the
+// units cabled to another) near-white, the rest face.
 ui::Color CWiringPQDlg::ColorSelect(int id) const {
     if (!m_Layout || m_LineMode == LineMode::Standard) return kBaseColor;
     if (m_LineMode == LineMode::SelectUnit) {
@@ -215,5 +215,7 @@ ui::Color CWiringPQDlg::ColorSelect(int id) const {
         return ui::ButtonFaceColor();
     }
     const UnitBox* box = m_Layout->BoxOf(id);
-    return box && box->kind != UnitKind::None ? kBaseColor : ui::ButtonFaceColor();
+    const bool shown =
+        box && box->kind != UnitKind::None && (!m_Row.colourByCabling || m_Layout->IsCabled(id));
+    return shown ? kBaseColor : ui::ButtonFaceColor();
 }

@@ -16,6 +16,7 @@ enum class LabelRule {
     FourPath,   // ids and codes after a 4-blank gap, QLI boxes with both ids
     FiveBlank,  // ids and codes after a 5-blank gap
     Stacked,    // ids after a 4-blank gap, codes padded to 15 where the QLO type is offered
+    Separated,  // first 2 (controller) or 5 blanks before the id, after a relabel 1 or 4
 };
 
 struct FigureRow {
@@ -47,8 +48,12 @@ struct FigureRow {
     int rack0Slots = 19;
     int rackSlots = 21;
     int controllerHeight = 53;
+    int controllerUnits = 3;  // the controller's height in rack units, when stacked
     std::string CIniSetting::*controllerName = &CIniSetting::m_CTL4;
     bool hasQli = true;
+    bool hasTall = true;
+    // The logical row of a path's first box: 1 where the controller stands in row 0 of the grid.
+    int firstRow = 0;
     LabelRule labels = LabelRule::FourPath;
     // Of the five-blank rule: whether the controller's label carries its unit id, whether the
     // boxes are first labelled for the toggles (else with the unit id only), and whether an
@@ -56,6 +61,8 @@ struct FigureRow {
     bool controllerUnitId = false;
     bool initialFromToggles = false;
     bool emptyLabeled = true;
+    // Of the separated rule: whether box codes are padded to 15 where the QLO type is offered.
+    bool padCodes = false;
     // The controller's OUT port squares by path and side (controller 0, 1), relative to its box;
     // a cable leaves a square 5 pixels below its top.
     Offset controllerPorts[8][2] = {
@@ -64,6 +71,15 @@ struct FigureRow {
     int trzPortedPaths = 4;  // the same with the TRZ option on
     int cabledPaths = 4;     // paths whose controller cables are drawn
     int maxMode = 9;         // higher modes draw as Standard
+    // Whether the form scrolls over the figure; else the figure fits its frame without scroll bars.
+    bool formScrolls = true;
+    // Whether the controller's second port and its controller 1 cable need a Dual configuration.
+    bool secondControllerByDual = false;
+    // Whether Rack To Rack draws only the cables into a higher rack, and no other cable.
+    bool rackToRackForwardOnly = false;
+    // Whether, outside Standard and SelectUnit, a unit is near-white only when it is cabled to
+    // another (else whenever a unit stands there).
+    bool colourByCabling = false;
 };
 
 // The ten-rack figure of four paths and two controllers.
@@ -115,6 +131,7 @@ inline FigureRow TwoRackOktRow(std::string CIniSetting::*controllerName) {
     r.controllerPorts[0][0] = {40, 5};
     r.controllerPorts[0][1] = {250, 5};
     r.portedPaths = r.trzPortedPaths = r.cabledPaths = 1;
+    r.formScrolls = false;
     return r;
 }
 
@@ -157,6 +174,68 @@ inline const FigureRow& StackedRow() {
         for (int p = 0; p < 4; ++p)
             for (int side = 0; side < 2; ++side) r.controllerPorts[p][side] = ports[p][side];
         r.labels = LabelRule::Stacked;
+        return r;
+    }();
+    return row;
+}
+
+// What the ORN230 and ORN210 figures share: 20-pixel boxes and controller, the separated labels,
+// the first box of a path in row 1 after the controller in row 0.
+inline FigureRow SmallOrnRow(std::string CIniSetting::*controllerName, int racks, int paths) {
+    FigureRow r;
+    r.racks = racks;
+    r.paths = r.portedPaths = r.trzPortedPaths = r.cabledPaths = paths;
+    r.controllerName = controllerName;
+    r.controllerHeight = 20;
+    r.rack0Raise = 0;
+    r.rack0Rows = r.rack0Slots = 21;
+    r.labels = LabelRule::Separated;
+    r.initialFromToggles = false;
+    r.firstRow = 1;
+    return r;
+}
+
+// The ORN230 figure: three stacked racks of two paths, a controller of 2 units with one port per
+// path and side, QLO boxes of 5 units with two N/A ports, QLI boxes of 4 that select by 40 pixels.
+inline const FigureRow& ThreeRackRow() {
+    static const FigureRow row = [] {
+        FigureRow r = SmallOrnRow(&CIniSetting::m_CTL2, 3, 2);
+        const FigureRow& stacked = StackedRow();
+        r.stacked = true;
+        r.controllerUnits = 2;
+        r.tallName = stacked.tallName;
+        r.tallHeight = r.tallHitHeight = stacked.tallHeight;
+        r.qliHitHeight = stacked.qliHitHeight;
+        for (int side = 0; side < 2; ++side) {
+            r.tallSquares[side] = stacked.tallSquares[side];
+            r.tallCircles[side] = stacked.tallCircles[side];
+            r.tallNa[side] = stacked.tallNa[side];
+            r.tallOut[side] = stacked.tallOut[side];
+            r.tallIn[side] = stacked.tallIn[side];
+        }
+        r.tallHasNa = true;
+        r.controllerPorts[0][0] = {27, 5};
+        r.controllerPorts[1][0] = {47, 5};
+        r.controllerPorts[0][1] = {242, 5};
+        r.controllerPorts[1][1] = {262, 5};
+        r.padCodes = true;
+        return r;
+    }();
+    return row;
+}
+
+// The ORN210 figure: two racks of 21 fixed positions and one path, ordinary boxes only; the
+// controller's controller 1 port and cable only with two controllers.
+inline const FigureRow& TwoRackRow() {
+    static const FigureRow row = [] {
+        FigureRow r = SmallOrnRow(&CIniSetting::m_CTL1, 2, 1);
+        r.hasQli = false;
+        r.hasTall = false;
+        r.controllerPorts[0][0] = {40, 5};
+        r.controllerPorts[0][1] = {250, 5};
+        r.secondControllerByDual = true;
+        r.rackToRackForwardOnly = true;
+        r.colourByCabling = true;
         return r;
     }();
     return row;

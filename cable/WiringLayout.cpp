@@ -26,6 +26,7 @@ WiringLayout::WiringLayout(const CConstCtrl_Base& model, const CIniSetting& name
       m_QliName(names.m_DRIVE_BOX3),
       m_TallName(names.*row.tallName),
       m_Names(names) {
+    m_ControllerSides = row.secondControllerByDual && model.Get_SD_Control() == 0 ? 1 : 2;
     bool controllerSeen = false;
     for (int rack = 0; rack < m_Row.racks; ++rack) {
         if (m_Row.stacked) {
@@ -45,7 +46,7 @@ bool WiringLayout::IsQli(const UnitRecord& r) const {
 }
 
 bool WiringLayout::IsTall(const UnitRecord& r) const {
-    return !r.UnitData.empty() && r.UnitData == m_TallName;
+    return m_Row.hasTall && !r.UnitData.empty() && r.UnitData == m_TallName;
 }
 
 ui::Point WiringLayout::SlotPoint(int rack, int slot) const {
@@ -131,7 +132,7 @@ void WiringLayout::StackRack(int rack) {
         } else if (IsController(box.unit)) {
             box.controller = true;
             height = hitHeight = m_Row.controllerHeight;
-            size = 3;
+            size = m_Row.controllerUnits;
         }
         units += size;
         if (units > m_Row.rackUnits) return;
@@ -174,6 +175,7 @@ int WiringLayout::HitTest(ui::Point p) const {
 std::string WiringLayout::Label(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
     if (m_Row.labels == LabelRule::FiveBlank) return FiveBlankLabel(box, unitId, serial);
     if (m_Row.labels == LabelRule::Stacked) return StackedLabel(box, unitId, serial);
+    if (m_Row.labels == LabelRule::Separated) return SeparatedLabel(box, unitId, serial);
     const UnitRecord& u = box.unit;
     const std::string pad = m_Names.PadDisplayName(u.UnitData);
     if (box.kind == UnitKind::None) return pad + kFourBlanks;
@@ -220,23 +222,44 @@ std::string WiringLayout::FiveBlankLabel(const UnitBox& box, bool unitId, bool s
 }
 
 // Where the QLO type is offered, box codes are padded to 15 characters.
-std::string WiringLayout::StackedLabel(const UnitBox& box, bool unitId, bool serial) const {
-    const UnitRecord& u = box.unit;
-    const std::string pad = m_Names.PadDisplayName(u.UnitData);
-    std::string s = u.SerialNo;
+std::string WiringLayout::PaddedCode(const std::string& serial) const {
+    std::string s = serial;
     if (m_Names.m_DRIVE_BOX4 != "off") {
         s.erase(s.find_last_not_of(" \t\r\n") + 1);
         if (s.size() < 15) s.append(15 - s.size(), ' ');
     } else if (s.empty()) {
         s = kEightBlanks;
     }
+    return s;
+}
+
+std::string WiringLayout::StackedLabel(const UnitBox& box, bool unitId, bool serial) const {
+    const UnitRecord& u = box.unit;
+    const std::string pad = m_Names.PadDisplayName(u.UnitData);
+    const std::string s = PaddedCode(u.SerialNo);
     if (!unitId && !serial) return pad;
     if (box.controller) return serial ? pad + Blanks(unitId ? 5 : 1) + s : pad;
     if (!serial) return pad + kFourBlanks + u.UnitID;
     return unitId ? pad + kFourBlanks + u.UnitID + "/" + s : pad + kFourBlanks + s;
 }
 
+// The controller's parts are one blank apart, every other unit's four.
+std::string WiringLayout::SeparatedLabel(const UnitBox& box, bool unitId, bool serial) const {
+    const UnitRecord& u = box.unit;
+    const std::string pad = m_Names.PadDisplayName(u.UnitData);
+    const std::string code = m_Row.padCodes       ? PaddedCode(u.SerialNo)
+                             : u.SerialNo.empty() ? kEightBlanks
+                                                  : u.SerialNo;
+    const std::string separator = box.controller ? " " : kFourBlanks;
+    if (unitId && serial) return pad + separator + u.UnitID + "/" + code;
+    if (unitId) return pad + separator + u.UnitID;
+    if (serial) return pad + separator + code;
+    return pad;
+}
+
 std::string WiringLayout::InitialLabel(const UnitBox& box, bool unitId, bool serial, int modelCode) const {
+    if (m_Row.labels == LabelRule::Separated)
+        return m_Names.PadDisplayName(box.unit.UnitData) + Blanks(box.controller ? 2 : 5) + box.unit.UnitID;
     if (m_Row.initialFromToggles) return Label(box, unitId, serial, modelCode);
     return Label(box, true, false, modelCode);
 }
@@ -283,11 +306,16 @@ int WiringLayout::Neighbour(int selected, int direction) const {
     if (!box || box->kind == UnitKind::None) return 0;
     const UnitRecord& r = box->unit;
     if (IsQli(r)) return NeighbourOfQli(r, direction);
-    if (box->controller) return IdOrZero(BoxOfCell(direction, 0));
+    if (box->controller) return direction < m_Row.paths ? IdOrZero(BoxOfCell(direction, m_Row.firstRow)) : 0;
     if (direction == 0) return IdOrZero(BoxOfCell(r.L_PathNo, r.L_Height + 1));
     if (direction == 1)
-        return r.L_Height - 1 < 0 ? ControllerId() : IdOrZero(BoxOfCell(r.L_PathNo, r.L_Height - 1));
+        return r.L_Height - 1 < m_Row.firstRow ? ControllerId()
+                                               : IdOrZero(BoxOfCell(r.L_PathNo, r.L_Height - 1));
     return 0;
+}
+
+bool WiringLayout::IsCabled(int id) const {
+    return Neighbour(id, 0) != 0 || Neighbour(id, 1) != 0;
 }
 
 // The two halves sit in consecutive cells: directions 0 and 1 look along the first half's path,

@@ -70,6 +70,11 @@ class WiringLayout {
 
     // The box cabled directly to selected in direction 0 to 3; 0 for none.
     int Neighbour(int selected, int direction) const;
+    // Whether the unit of box id is cabled to a unit before or after it (directions 0 and 1).
+    bool IsCabled(int id) const;
+    // How many controller sides the controller's ports and cables have: 1 for a single
+    // controller where the row says so, else 2.
+    int ControllerSides() const { return m_ControllerSides; }
 
     // Reads the unit of a logical cell into out; false when the cell is empty or below height 0.
     bool ReadCell(int path, int height, UnitRecord& out) const;
@@ -89,6 +94,8 @@ class WiringLayout {
     UnitBox ReadBox(int rack, int row) const;
     std::string StackedLabel(const UnitBox& box, bool unitId, bool serial) const;
     std::string FiveBlankLabel(const UnitBox& box, bool unitId, bool serial) const;
+    std::string SeparatedLabel(const UnitBox& box, bool unitId, bool serial) const;
+    std::string PaddedCode(const std::string& serial) const;
     int NeighbourOfQli(UnitRecord r, int direction) const;
     int ControllerId() const;
 
@@ -97,4 +104,5 @@ class WiringLayout {
     std::string m_ControllerName, m_QliName, m_TallName;
     CIniSetting m_Names;
     std::vector<UnitBox> m_Boxes;
+    int m_ControllerSides = 2;
 };

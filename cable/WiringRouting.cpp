@@ -114,7 +114,9 @@ int PenOf(int side, int path, bool highlighted) {
 
 void AddCable(std::vector<Cable>& out, const WiringLayout& layout, const UnitBox& f, const UnitBox& t,
               int path, int mode, int selectUnit) {
-    for (int side = 0; side < 2; ++side) {
+    if (mode == LineMode::RackToRack && layout.Row().rackToRackForwardOnly && f.rack >= t.rack) return;
+    const int sides = f.controller ? layout.ControllerSides() : 2;
+    for (int side = 0; side < sides; ++side) {
         const auto from = OutPoint(layout, f, path, side);
         const auto to = InPoint(layout, t, path, side);
         if (!from || !to) continue;
@@ -129,7 +131,7 @@ std::vector<PortFigure> PortFigures(const WiringLayout& layout, int controllerPa
     for (const UnitBox& b : layout.Boxes()) {
         if (b.kind == UnitKind::None) continue;
         if (b.controller) {
-            for (int side = 0; side < 2; ++side)
+            for (int side = 0; side < layout.ControllerSides(); ++side)
                 for (int path = 0; path < controllerPaths; ++path)
                     AddPorts(out, b, std::span(&layout.Row().controllerPorts[path][side], 1), true);
         } else if (IsQliBox(b)) {
@@ -156,11 +158,12 @@ int NextUnit(const WiringLayout& layout, int id, int path) {
     if (!b || b->kind == UnitKind::None) return 0;
     const UnitRecord& u = b->unit;
     int p = u.L_PathNo, h = u.L_Height;
-    if (u.L_PathNo == path) {
-        ++h;
-    } else if (u.L_PathNo == kControllerSpot && u.L_Height == kControllerSpot) {
+    if (b->controller || u.L_PathNo == kControllerSpot) {
+        // The controller stands outside the grid, or in row 0 of every path.
         p = path;
-        h = 0;
+        h = u.L_Height == kControllerSpot ? 0 : u.L_Height + 1;
+    } else if (u.L_PathNo == path) {
+        ++h;
     } else {
         if (layout.IsQli(u) && u.QLI_ID == kQliHalfA) layout.NextCell(p, h);
         if (layout.IsQli(u) && u.QLI_ID != kQliHalfA && u.QLI_ID != kQliLoneA) layout.PrevCell(p, h);

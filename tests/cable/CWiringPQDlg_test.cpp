@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "cable/LineMode.h"
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/testing/Testing.h"
 #include "tests/cable/CableFixture.h"
 #include "tests/cable/WindowFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -19,6 +17,7 @@ using cable_test::Id;
 using cable_test::kController;
 using cable_test::MiddleOf;
 using cable_test::OpenFigure;
+using cable_test::ShownColor;
 using cable_test::ViewOf;
 
 constexpr ui::Pen kDottedRed{ui::PenStyle::Dot, 1, ui::RGB(255, 0, 0)};
@@ -168,23 +167,6 @@ TEST_F(WiringPQDlgTest, SelectedUnitHighlightsItsCables) {
     ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(1, 1))));
     EXPECT_EQ(Pens(), (std::vector<ui::Pen>{kDottedRed, kDottedBlue, kDottedGreen, kDottedPurple, kSolidRed,
                                             kSolidBlue}));
-}
-
-// The colour of a box as shown, a few pixels inside its left top corner.
-ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id) {
-    testing_support::TempDir dir;
-    const std::string png = dir.Path() + "/shot.png";
-    EXPECT_TRUE(t::Grab(dlg, png));
-    std::vector<unsigned char> bytes;
-    {
-        FILE* f = std::fopen(png.c_str(), "rb");
-        int ch;
-        while ((ch = std::fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(ch));
-        std::fclose(f);
-    }
-    const ui::Rect r = view.ItemRect(id);
-    const ui::Point at = dlg.ScreenToClient(view.ClientToScreen({r.left + 4, r.top + 4}));
-    return ui::Bitmap::FromImageFile(bytes).PixelAt(at);
 }
 
 TEST_F(WiringPQDlgTest, SelectedUnitIsOrangeItsNeighboursNearWhiteTheRestFace) {

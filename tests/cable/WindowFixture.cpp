@@ -1,6 +1,12 @@
 #include "tests/cable/WindowFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/testing/Testing.h"
+#include "tests/support/TempDir.h"
 
 namespace cable_test {
 
@@ -39,6 +45,28 @@ CWiringPQDlg* ViewOf(CWiringDlg& dlg) {
 ui::Point MiddleOf(const CWiringPQDlg& view, int id) {
     const ui::Rect r = view.ItemRect(id);
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset) {
+    testing_support::TempDir dir;
+    const std::string png = dir.Path() + "/shot.png";
+    EXPECT_TRUE(ui::test::Grab(dlg, png));
+    std::vector<unsigned char> bytes;
+    if (FILE* f = std::fopen(png.c_str(), "rb")) {
+        int ch;
+        while ((ch = std::fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(ch));
+        std::fclose(f);
+    }
+    const ui::Rect r = view.ItemRect(id);
+    const ui::Point at = dlg.ScreenToClient(view.ClientToScreen({r.left + inset.x, r.top + inset.y}));
+    return ui::Bitmap::FromImageFile(bytes).PixelAt(at);
+}
+
+std::vector<ui::Pen> PensAfter(CWiringDlg& dlg, CWiringPQDlg& view, int button) {
+    EXPECT_TRUE(ui::test::Click(dlg, button));
+    std::vector<ui::Pen> pens;
+    for (const ui::test::Segment& s : ui::test::Paint(view).segments) pens.push_back(s.pen);
+    return pens;
 }
 
 }  // namespace cable_test

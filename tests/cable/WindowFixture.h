@@ -43,4 +43,10 @@ CWiringPQDlg* ViewOf(CWiringDlg& dlg);
 // The middle of box id in the view's client area.
 ui::Point MiddleOf(const CWiringPQDlg& view, int id);
 
+// The colour of box id as shown, at inset from its left top corner (clear of cables).
+ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset = {4, 4});
+
+// Clicks the mode button, paints the view and gives the pens of its segments.
+std::vector<ui::Pen> PensAfter(CWiringDlg& dlg, CWiringPQDlg& view, int button);
+
 }  // namespace cable_test
