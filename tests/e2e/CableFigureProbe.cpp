@@ -1,7 +1,9 @@
-// Opens the cable figure dialog on a new ORN QX configuration with a few drive boxes, as the
-// editor's Cable Figure command does. It writes into "layout.txt" of its working folder where a
-// unit box and the End button stand in the dialog's client area, and when the dialog has closed,
-// the selected box and the Partial count of the last message before it closed into "result.txt".
+// Opens the cable figure dialog on a new configuration with a few drive boxes, as the editor's
+// Cable Figure command does: of the model code and the six box counts that "model.txt" of its
+// working folder gives, else of an ORN QX with 2 QLA, 4 QLE and 2 QLI boxes. It writes into "layout.txt" of
+// its working folder where a unit box and the End button stand in the dialog's client area, and when the
+// dialog has closed, the selected box and the Partial count of the last message before it closed into
+// "result.txt".
 #include <fstream>
 #include <string>
 
@@ -14,7 +16,18 @@
 
 namespace {
 
-constexpr int kModelCode = 4;
+struct Plan {
+    int modelCode = 4;
+    int counts[6] = {2, 4, 2, 0, 0, 0};
+};
+
+Plan ReadPlan() {
+    Plan plan;
+    std::ifstream in("model.txt");
+    if (in >> plan.modelCode)
+        for (int& count : plan.counts) in >> count;
+    return plan;
+}
 constexpr int kEnd = 1024, kPartialAll = 1014;
 constexpr int kChosenBox = 3001 + 1;  // rack 0, row 1: the first drive box
 
@@ -53,12 +66,14 @@ int main(int argc, char** argv) {
     CIniSetting settings;
     if (!settings.LoadIniFile(core::ProgramFolder(), [](int) {})) return 2;
     settings.SelectLanguage(1);
-    auto model = CreateNewConfiguration(kModelCode, settings, "ABC123");
-    model->Create_LP_Data_Base(2, 4, 2, 0, 0, 0);
+    const Plan plan = ReadPlan();
+    auto model = CreateNewConfiguration(plan.modelCode, settings, "ABC123");
+    const int* c = plan.counts;
+    model->Create_LP_Data_Base(c[0], c[1], c[2], c[3], c[4], c[5]);
     model->Create_Physical_Data();
     ProbeDlg dlg;
     dlg.Set_Language(1);
-    dlg.Set_Model(kModelCode);
+    dlg.Set_Model(plan.modelCode);
     dlg.m_cls_ConstCtrl = model.get();
     dlg.m_IniSetting = settings;
     const int result = dlg.DoModal();
