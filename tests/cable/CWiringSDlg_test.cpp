@@ -158,6 +158,13 @@ TEST_F(WiringSDlgTest, ClickBoundariesSelectOnlyUnits) {
     }
 }
 
+TEST_F(WiringSDlgTest, ClickRightAfterARepaintRequestIsHandled) {
+    view->SetPaintFlag(CWiringPQDlg::kRepaintRequest);
+    ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(1, 0))));
+    EXPECT_EQ(view->m_SelectUnit, Id(1, 0));
+    EXPECT_EQ(dlg.ItemText(1014), "100");
+}
+
 TEST_F(WiringSDlgTest, SelectedQliBoxIsOrangeItsFourNeighboursNearWhite) {
     ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(0, 2))));
     t::Paint(*view);

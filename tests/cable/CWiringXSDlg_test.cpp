@@ -153,6 +153,13 @@ TEST_F(WiringXSDlgTest, ClickBoundariesAndTheSelectedUnitsCables) {
               (std::vector<ui::Pen>{kDottedRed, kDottedBlue, kSolidRed, kSolidBlue, kSolidRed, kSolidBlue}));
 }
 
+TEST_F(WiringXSDlgTest, ClickRightAfterARepaintRequestIsHandled) {
+    Open(kUnits, 0);
+    view->SetPaintFlag(CWiringPQDlg::kRepaintRequest);
+    ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(0, 1))));
+    EXPECT_EQ(view->m_SelectUnit, Id(0, 1));
+}
+
 TEST_F(WiringXSDlgTest, SelectedUnitIsOrangeTheUnitsBeforeAndAfterNearWhite) {
     Open(kUnits, 1);
     ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(1, 0))));
