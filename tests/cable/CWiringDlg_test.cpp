@@ -171,7 +171,7 @@ TEST_F(WiringDlgTest, TogglesRelabelTheBoxesAndTwoPressesReturn) {
 
 namespace {
 
-TEST_F(WiringDlgTest, OktAndOrn250ConfigurationsShowTheirFamilysViews) {
+TEST_F(WiringDlgTest, OktAndOrnConfigurationsShowTheirFamilysViews) {
     const struct {
         const char* name;
         int code, racks;
@@ -184,6 +184,10 @@ TEST_F(WiringDlgTest, OktAndOrn250ConfigurationsShowTheirFamilysViews) {
         {"OktR240", 11, 10, "OKT_R240 L-2,-2 P0,0 #00", "CWiringPQ500M_M2Dlg", true},
         {"OktR260", 12, 10, "OKT_R260 L-2,-2 P0,0 #00", "CWiringPQ500M_M3Dlg", true},
         {"Orn250", 5, 10, "ORN250 L-2,-2 P0,0 #00", "CWiringMH10Dlg", true},
+        {"Orn210", 0, 2, "ORN210 L0,0 P0,0 #00", "CWiringXSDlg", true},
+        {"Orn210ThreePointFive", 1, 2, "ORN210 L0,0 P0,0 #00", "CWiringXSDlg", true},
+        {"Orn230", 2, 3, "ORN230 L1,0 P0,0 #00", "CWiringSDlg", true},
+        {"Orn230ThreePointFive", 3, 3, "ORN230 L1,0 P0,0 #00", "CWiringSDlg", true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +198,7 @@ TEST_F(WiringDlgTest, OktAndOrn250ConfigurationsShowTheirFamilysViews) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->ClassName(), c.viewClass);
         EXPECT_EQ(view->GetTotalSize().cx > 0, c.scrolls);
-        EXPECT_EQ(view->HasItem(1000 + 2), c.racks == 10) << "a caption per rack";
+        EXPECT_EQ(view->HasItem(1000 + 2), c.racks >= 3) << "a caption per rack";
         ASSERT_TRUE(t::ClickAt(*view, cable_test::MiddleOf(*view, Id(1, 0))));
         EXPECT_EQ(dlg.ItemText(1014), "100");
         dlg.EndDialog(ui::kIdCancel);
