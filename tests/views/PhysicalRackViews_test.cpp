@@ -304,4 +304,30 @@ TEST_F(PhysicalRackViews, ADropHandsOverTheCellsAndTheUnitsUnderThePointer) {
     EXPECT_TRUE(t::Messages().empty());
 }
 
+// Every view catches a failure in its handlers and shows the system error in its language.
+TEST_F(PhysicalRackViews, AFailureInAHandlerShowsTheSystemError) {
+    constexpr int kSystemErrorEn = 6699 + 1024;
+    const struct {
+        const char* cls;
+        int code, racks;
+    } kCases[] = {{"CConstPhysiMH3Dlg", 5, 3},
+                  {"CConstPhysiMH6Dlg", 4, 6},
+                  {"CConstPhysiXSDlg", 0, 2},
+                  {"CConstPhysiSDlg", 2, 3}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.cls);
+        t::Reset();
+        PhysicalRackView* view = Show(c.cls, c.code, c.racks, {});
+        const int last = res::RackSizeEditId(c.racks - 1);
+        view->DestroyItem(last);
+        EXPECT_NO_THROW(view->Init_RackUnitSize());
+        int size = -1;
+        EXPECT_NO_THROW(size = view->Get_RackUnitSize(c.racks - 1));
+        EXPECT_EQ(size, 0);
+        ASSERT_EQ(t::Messages().size(), 2u);
+        EXPECT_EQ(t::Messages()[0].id, kSystemErrorEn);
+        EXPECT_EQ(t::Messages()[1].id, kSystemErrorEn);
+    }
+}
+
 }  // namespace
