@@ -11,6 +11,7 @@ namespace {
 constexpr int kRackCaptionText = 6040;
 constexpr int kSizeLimit = 2;
 constexpr int kMissingRackSize = 42;
+constexpr int kNoRack = -1;
 // Client x where a drag scrolls the view: left below, right above.
 constexpr int kScrollLeftBelow = 75;
 constexpr int kScrollRightAbove = 380;
@@ -105,15 +106,15 @@ int PhysicalRackView::Get_RackUnitSize(int rack) {
     Trace("::Get_RackUnitSize, FUNC_IN, racknum:" + racknum);
     int size = 0;
     try {
-        const bool outside = rack < 0 || rack >= m_Class.racks;
-        if (outside && m_Class.rackOutside == RackOutside::Fails) {
-            TraceLog(ClassName() + "::Get_RackUnitSize, SYSTEM_ERR, racknum:" + racknum);
-            ReportFailure("::Get_RackUnitSize", false);
-            return 0;
+        if (rack < 0 || rack >= m_Class.racks) {
+            if (m_Class.rackOutside == RackOutside::Fails) {
+                TraceLog(ClassName() + "::Get_RackUnitSize, SYSTEM_ERR, racknum:" + racknum);
+                ReportFailure("::Get_RackUnitSize", false);
+                return 0;
+            }
+            rack = m_Class.rackOutside == RackOutside::LastRack ? m_Class.racks - 1 : kNoRack;
         }
-        if (outside && m_Class.rackOutside == RackOutside::LastRack) rack = m_Class.racks - 1;
-        if (!outside || m_Class.rackOutside == RackOutside::LastRack)
-            size = ItemInt(res::RackSizeEditId(rack));
+        if (rack != kNoRack) size = ItemInt(res::RackSizeEditId(rack));
     } catch (...) {
         ReportFailure("::Get_RackUnitSize", false);
     }

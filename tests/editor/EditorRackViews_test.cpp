@@ -7,6 +7,7 @@
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
+#include "resources/ViewTemplates.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 #include "views/CEditForDaD.h"
@@ -114,6 +115,43 @@ TEST_F(EditorRackViews, AOneRackPlanTakesOnlyItsRackFromATenRackView) {
     EXPECT_EQ(SavedRackLine(), "40,,,,,,,,,");
     EXPECT_EQ(d.Model()->GetRackNum(), 1);
     EXPECT_EQ(view->ItemText(1007), "42");
+}
+
+// The default layouts of two and three racks get their own views, fed with the marks and colours
+// through the view's own operations.
+TEST(EditorRackViewsDefault, TwoAndThreeRackModelsShowTheirViews) {
+    const struct {
+        int code;
+        const char* cls;
+        int racks;
+        const char* controller;
+    } kCases[] = {{0, "CConstPhysiXSDlg", 2, "ORN210"},
+                  {2, "CConstPhysiSDlg", 3, "ORN230"},
+                  {7, "CConstPhysiPQ500SDlg", 2, "OKT R210"},
+                  {10, "CConstPhysiPQ500SDlg", 2, "OKT R220"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.cls);
+        t::Reset();
+        CConstitutionDlg d;
+        d.Set_Model(c.code);
+        d.Set_Language(1);
+        d.Set_BaseUnit_SN("");
+        d.m_IniSetting = testing_support::TestSettings();
+        d.m_IniSetting.SelectLanguage(1);
+        ASSERT_EQ(d.Initialize(0), 0);
+        ASSERT_TRUE(t::Open(d));
+        auto* view = dynamic_cast<PhysicalRackView*>(d.PhysiView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ClassName(), c.cls);
+        EXPECT_EQ(view->RackCount(), c.racks);
+        EXPECT_EQ(view->ItemText(5000).rfind(c.controller, 0), 0u) << view->ItemText(5000);
+        EXPECT_EQ(view->ItemText(res::RackSizeEditId(c.racks - 1)), "42");
+        view->m_OverLimitMark[0] = 5001;
+        d.SetSelectColor(5002, 0);
+        EXPECT_EQ(view->m_SelectID1, 5002);
+        EXPECT_EQ(view->m_OverLimitID[0], 5001);
+        EXPECT_TRUE(t::Messages().empty());
+    }
 }
 
 // A drag in the loaded plan's view names the cells under the pointer, decoded with 20 heights.
