@@ -2,6 +2,7 @@
 // files: which view it shows, and that its refresh, rack-size and drag paths act on that view.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "editor/CConstitutionDlg.h"
@@ -69,6 +70,7 @@ TEST_F(EditorRackViews, AFiveRackOrnQxPlanShowsTheFiveRackViewOfTwentyHeights) {
     EXPECT_EQ(view->ItemText(5021), "QLY      #03/S0000003");
     EXPECT_EQ(view->ItemText(5099), "");
     EXPECT_EQ(view->ItemText(1013), "30");
+    if (const char* shots = std::getenv("TARN_SHOT_DIR")) t::Grab(d, std::string(shots) + "/five-racks.png");
     // The refresh and the reset act on this view.
     view->SetItemText(5022, "");
     view->SetItemText(1013, "7");
@@ -146,6 +148,8 @@ TEST(EditorRackViewsDefault, TwoAndThreeRackModelsShowTheirViews) {
         EXPECT_EQ(view->RackCount(), c.racks);
         EXPECT_EQ(view->ItemText(5000).rfind(c.controller, 0), 0u) << view->ItemText(5000);
         EXPECT_EQ(view->ItemText(res::RackSizeEditId(c.racks - 1)), "42");
+        if (const char* shots = std::getenv("TARN_SHOT_DIR"))
+            t::Grab(d, std::string(shots) + "/" + c.cls + ".png");
         view->m_OverLimitMark[0] = 5001;
         d.SetSelectColor(5002, 0);
         EXPECT_EQ(view->m_SelectID1, 5002);
