@@ -8,9 +8,19 @@
 #include "platform/ui/Frame.h"
 #include "views/CConstLogiMHDlg.h"
 #include "views/CConstPhysiMH10Dlg.h"
+#include "views/CConstPhysiMH3Dlg.h"
+#include "views/CConstPhysiMH4Dlg.h"
+#include "views/CConstPhysiMH5Dlg.h"
+#include "views/CConstPhysiMH6Dlg.h"
+#include "views/CConstPhysiMH7Dlg.h"
+#include "views/CConstPhysiMH8Dlg.h"
+#include "views/CConstPhysiMH9Dlg.h"
 #include "views/CConstPhysiPQ500HDlg.h"
 #include "views/CConstPhysiPQ500MDlg.h"
+#include "views/CConstPhysiPQ500SDlg.h"
 #include "views/CConstPhysiPQDlg.h"
+#include "views/CConstPhysiSDlg.h"
+#include "views/CConstPhysiXSDlg.h"
 #include "views/DiagramView.h"
 
 namespace {
@@ -31,6 +41,16 @@ constexpr BuiltView kBuiltViews[] = {
     {"CConstPhysiPQDlg", &ui::ViewClassOf<CConstPhysiPQDlg>},
     {"CConstPhysiPQ500MDlg", &ui::ViewClassOf<CConstPhysiPQ500MDlg>},
     {"CConstPhysiPQ500HDlg", &ui::ViewClassOf<CConstPhysiPQ500HDlg>},
+    {"CConstPhysiXSDlg", &ui::ViewClassOf<CConstPhysiXSDlg>},
+    {"CConstPhysiPQ500SDlg", &ui::ViewClassOf<CConstPhysiPQ500SDlg>},
+    {"CConstPhysiSDlg", &ui::ViewClassOf<CConstPhysiSDlg>},
+    {"CConstPhysiMH3Dlg", &ui::ViewClassOf<CConstPhysiMH3Dlg>},
+    {"CConstPhysiMH4Dlg", &ui::ViewClassOf<CConstPhysiMH4Dlg>},
+    {"CConstPhysiMH5Dlg", &ui::ViewClassOf<CConstPhysiMH5Dlg>},
+    {"CConstPhysiMH6Dlg", &ui::ViewClassOf<CConstPhysiMH6Dlg>},
+    {"CConstPhysiMH7Dlg", &ui::ViewClassOf<CConstPhysiMH7Dlg>},
+    {"CConstPhysiMH8Dlg", &ui::ViewClassOf<CConstPhysiMH8Dlg>},
+    {"CConstPhysiMH9Dlg", &ui::ViewClassOf<CConstPhysiMH9Dlg>},
 };
 
 const ui::ViewClass* BuiltViewNamed(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/PhysicalViewTemplates.h"
 #include "resources/ViewTemplates.h"
 
 namespace res {
@@ -18,11 +19,12 @@ const std::vector<DialogTemplate>& Templates() {
     static const std::vector<DialogTemplate> templates = {
 #include "resources/dialogs/app.inc"
 #include "resources/dialogs/basedrive.inc"
-#include "resources/dialogs/editor.inc"
-#include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/cable.inc"
-#include "resources/dialogs/views.inc"
+#include "resources/dialogs/editor.inc"
+#include "resources/dialogs/physicalviews.inc"
+#include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/selectdrive.inc"
+#include "resources/dialogs/views.inc"
     };
     return templates;
 }

@@ -94,6 +94,20 @@ std::string PhysicalCellText(PhysicalFamily family, const UnitRecord& unit,
             // The pair rule compares with the standard type name itself.
             if (t == "QLI") return partner ? OrnQxQliText(name, unit, *partner) : std::string();
             return name + Blanks(4) + unit.UnitID + Blanks(4) + "/" + serial;
+        // The controller of the two- and three-rack views shows its id after one blank.
+        case PhysicalFamily::Orn210:
+            return IdText(name, unit.P_RackNo == 0 && t == settings.m_CTL1 ? 1 : 4, unit.UnitID, serial);
+        case PhysicalFamily::OktR210: {
+            const bool controller = unit.P_RackNo == 0 && (t == settings.m_CTL5 || t == settings.m_CTL6);
+            return IdText(name, controller ? 1 : 5, unit.UnitID, serial);
+        }
+        case PhysicalFamily::Orn230:
+            if (t == settings.m_CTL2) return IdText(name, 1, unit.UnitID, serial);
+            if (t == settings.m_DRIVE_BOX4) return IdText(name, 4, unit.UnitID, ShortSerial(serial));
+            return IdText(name, 4, unit.UnitID, serial);
+        case PhysicalFamily::TwentyHeights:
+            if (t == settings.m_CTL3) return name + Blanks(5) + serial;
+            return IdText(name, 5, unit.UnitID, serial);
     }
     return {};
 }

@@ -27,11 +27,14 @@ struct LogicalTexts {
 };
 LogicalTexts LogicalCellText(const UnitRecord& unit, const CIniSetting& settings);
 
-// The ten-rack physical views by family.
-enum class PhysicalFamily { Orn250, OrnQx, OktR240, OktR280 };
+// The physical views by the texts they write: the ten-rack views by family, the two-rack views of
+// the ORN210 and of the OKT R210/R220, the ORN230 three-rack view, and the views of three to nine
+// racks of 20 heights (whatever the model).
+enum class PhysicalFamily { Orn250, OrnQx, OktR240, OktR280, Orn210, OktR210, Orn230, TwentyHeights };
 
-// The text of a unit of a ten-rack view. partner: for a QLI box of the ORN QX view, its other half
-// at the same position (none: the cell stays empty). model: the model code (ORN QX controller).
+// The text of a unit of a physical view; unit.P_RackNo is its rack. partner: for a QLI box of the
+// ORN QX view, its other half at the same position (none: the cell stays empty). model: the model
+// code (ORN QX controller).
 std::string PhysicalCellText(PhysicalFamily family, const UnitRecord& unit,
                              const std::optional<UnitRecord>& partner, const CIniSetting& settings,
                              int model);

@@ -38,13 +38,12 @@ TEST(ConstitutionDlgCells, TheModelReachesTheCreateButton) {
 TEST(ConstitutionDlgCells, SetSelectColorWithoutViewsKeepsTheEditorOpen) {
     t::Reset();
     CConstitutionDlg d;
-    // The ORN210's view classes are not built: both placeholders stay empty.
+    // The ORN210's logical view class is not built: its placeholder stays empty.
     SetUpNew(d, 0);
     ASSERT_TRUE(t::Open(d));
     DiagramEditor& editor = d;
     editor.SetSelectColor(4001, 4002);
     EXPECT_EQ(editor.LogiView(), nullptr);
-    EXPECT_EQ(editor.PhysiView(), nullptr);
     editor.Set_Edit_Mode(2);
     EXPECT_EQ(editor.Get_Edit_Mode(), 2);
     EXPECT_TRUE(t::Messages().empty());

@@ -116,6 +116,54 @@ TEST(CellText, PhysicalTextsOfTheTenRackFamilies) {
     }
 }
 
+UnitRecord InRack(UnitRecord unit, int rack) {
+    unit.P_RackNo = rack;
+    unit.P_Height = 1;
+    return unit;
+}
+
+TEST(CellText, PhysicalTextsOfTheViewsOfTwoToNineRacks) {
+    const CIniSetting s = Settings();
+    using F = PhysicalFamily;
+    const std::string blanks8(8, ' ');
+    struct Case {
+        const char* name;
+        F family;
+        UnitRecord unit;
+        std::string text;
+    };
+    const Case kCases[] = {
+        {"Orn210Controller", F::Orn210, InRack(Unit("ORN210", "#00", "SN1"), 0), "ORN210 #00/SN1"},
+        {"Orn210ControllerNameInRack1", F::Orn210, InRack(Unit("ORN210", "#00", "SN1"), 1),
+         "ORN210    #00/SN1"},
+        {"Orn210Box", F::Orn210, InRack(Unit("QLE", "#03", ""), 1), "QLE     #03/" + blanks8},
+        {"Orn210Qlo", F::Orn210, InRack(Unit("QLO", "#03", "ABCDEFGHIJKLMNO"), 0),
+         "QLO     #03/ABCDEFGHIJKLMNO"},
+        {"R210Controller", F::OktR210, InRack(Unit("OKT R210", "#00", "S"), 0), "OKT R210 #00/S"},
+        {"R220Controller", F::OktR210, InRack(Unit("OKT R220", "#00", ""), 0), "OKT R220 #00/" + blanks8},
+        {"R210Box", F::OktR210, InRack(Unit("QLE", "#03", "XY123456"), 0), "QLE      #03/XY123456"},
+        {"R210ControllerNameInRack1", F::OktR210, InRack(Unit("OKT R210", "#00", "S"), 1),
+         "OKT R210     #00/S"},
+        {"Orn230ControllerInRack2", F::Orn230, InRack(Unit("ORN230", "#00", "S"), 2), "ORN230 #00/S"},
+        {"Orn230QloLong", F::Orn230, InRack(Unit("QLO", "#04", "ABCDEFGHIJKLMNO"), 1),
+         "QLO     #04/ABCDE---"},
+        {"Orn230QloEight", F::Orn230, InRack(Unit("QLO", "#04", "ABCDEFGH"), 1), "QLO     #04/ABCDEFGH"},
+        {"Orn230QloEightAndBlanks", F::Orn230, InRack(Unit("QLO", "#04", "ABCDEFGH   "), 1),
+         "QLO     #04/ABCDEFGH"},
+        {"Orn230Box", F::Orn230, InRack(Unit("QLA", "#05", ""), 0), "QLA     #05/" + blanks8},
+        {"TwentyController", F::TwentyHeights, InRack(Unit("ORN250", "", "XY123456"), 0),
+         "ORN250     XY123456"},
+        {"TwentyBox", F::TwentyHeights, InRack(Unit("QLA", "#01", ""), 3), "QLA      #01/" + blanks8},
+        {"TwentyQloKeepsItsSerial", F::TwentyHeights, InRack(Unit("QLO", "#02", "ABCDEFGHIJKLMNO"), 4),
+         "QLO      #02/ABCDEFGHIJKLMNO"},
+        {"TwentyOtherController", F::TwentyHeights, InRack(Unit("ORN QX", "", "S"), 0), "ORN QX     /S"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PhysicalCellText(c.family, c.unit, std::nullopt, s, 5), c.text);
+    }
+}
+
 TEST(CellText, CutsNeverSplitADoubleByteCharacter) {
     // "AB" then two double-byte characters of code page 932.
     const std::string text = "AB\x82\xA0\x82\xA2";

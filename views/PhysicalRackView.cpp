@@ -1,7 +1,8 @@
-#include "views/CConstPhysiTenRackDlg.h"
+#include "views/PhysicalRackView.h"
 
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
+#include "resources/DialogTemplate.h"
 #include "resources/StringTable.h"
 #include "resources/ViewTemplates.h"
 
@@ -10,44 +11,55 @@ namespace {
 constexpr int kRackCaptionText = 6040;
 constexpr int kSizeLimit = 2;
 constexpr int kMissingRackSize = 42;
+constexpr int kNoRack = -1;
 // Client x where a drag scrolls the view: left below, right above.
 constexpr int kScrollLeftBelow = 75;
 constexpr int kScrollRightAbove = 380;
 
 }  // namespace
 
-CConstPhysiTenRackDlg::CConstPhysiTenRackDlg(int templateId, const TenRackClass& cls)
-    : DiagramFormView(templateId), m_Class(cls) {}
+PhysicalRackView::PhysicalRackView(int templateId, const RackViewClass& cls)
+    : DiagramFormView(templateId),
+      m_RackCaption(static_cast<std::size_t>(cls.racks)),
+      m_Class(cls),
+      m_TemplateId(templateId) {}
 
-void CConstPhysiTenRackDlg::OnInitialUpdate() {
-    const std::string name = ClassName();
-    TraceLog(name + "::OnInitialUpdate, FUNC_IN");
+ui::Font PhysicalRackView::TemplateFont() const {
+    const res::DialogTemplate* t = res::FindDialogTemplate(m_TemplateId);
+    return t ? ui::Font{t->fontFace, static_cast<double>(t->fontPoints)} : ui::Font{};
+}
+
+void PhysicalRackView::Trace(const std::string& text) const {
+    if (m_Class.traces) TraceLog(ClassName() + text);
+}
+
+void PhysicalRackView::OnInitialUpdate() {
+    Trace("::OnInitialUpdate, FUNC_IN");
     try {
         const std::string face = Face();
         m_pCaptionFont = ui::Font{face, 9};
         m_pSizeFont = ui::Font{face, 8};
-        for (int r = 0; r < kRacks; ++r) {
+        for (int r = 0; r < m_Class.racks; ++r) {
             m_RackCaption[r] =
                 std::string(res::StringText(res::LanguageId(kRackCaptionText + r, m_Language)));
             SetItemText(res::RackCaptionId(r), m_RackCaption[r]);
             SetItemFont(res::RackCaptionId(r), m_pCaptionFont);
             SetItemFont(res::RackUnitLabelId(r), m_pCaptionFont);
-            SetItemFont(res::RackSizeEditId(r), m_pSizeFont);
+            if (m_Class.cellAndSizeFonts) SetItemFont(res::RackSizeEditId(r), m_pSizeFont);
             SetTextLimit(res::RackSizeEditId(r), kSizeLimit);
         }
-        m_pCellFont = ui::Font{face, m_Language == 1 ? 7.0 : 7.5};
+        m_pCellFont = m_Class.cellAndSizeFonts ? ui::Font{face, m_Language == 1 ? 7.0 : 7.5} : TemplateFont();
         SetUpCells(m_pCellFont);
         SetPhysiWindowText();
         Init_RackUnitSize();
     } catch (...) {
         ReportFailure("::OnInitialUpdate", false);
     }
-    TraceLog(name + "::OnInitialUpdate, FUNC_OUT");
+    Trace("::OnInitialUpdate, FUNC_OUT");
 }
 
-void CConstPhysiTenRackDlg::SetPhysiWindowText() {
-    const std::string name = ClassName();
-    TraceLog(name + "::SetPhysiWindowText, FUNC_IN");
+void PhysicalRackView::SetPhysiWindowText() {
+    Trace("::SetPhysiWindowText, FUNC_IN");
     try {
         if (m_cls_ConstCtrl) {
             ClearWindowText();
@@ -57,13 +69,13 @@ void CConstPhysiTenRackDlg::SetPhysiWindowText() {
     } catch (...) {
         ReportFailure("::SetPhysiWindowText", false);
     }
-    TraceLog(name + "::SetPhysiWindowText, FUNC_OUT");
+    Trace("::SetPhysiWindowText, FUNC_OUT");
 }
 
-void CConstPhysiTenRackDlg::WriteUnits() {
+void PhysicalRackView::WriteUnits() {
     const CellGrid grid = Grid();
-    for (int r = 0; r < kRacks; ++r) {
-        for (int h = 0; h < kHeights; ++h) {
+    for (int r = 0; r < m_Class.racks; ++r) {
+        for (int h = 0; h < m_Class.heights; ++h) {
             UnitRecord rec;
             rec.P_RackNo = r;
             rec.P_Height = h;
@@ -79,50 +91,52 @@ void CConstPhysiTenRackDlg::WriteUnits() {
     }
 }
 
-void CConstPhysiTenRackDlg::TakeOverMarks() {
+void PhysicalRackView::TakeOverMarks() {
     CConstCtrl_Base& model = *m_cls_ConstCtrl;
     for (int i = 0; i < m_Class.overLimitMarks; ++i) m_OverLimitMark[i] = model.m_OverLimitMark_Physi[i];
-    model.m_OverLimitMark_Physi.fill(0);
+    for (int i = 0; i < m_Class.modelMarksZeroed; ++i) model.m_OverLimitMark_Physi[i] = 0;
     if (m_Class.blue) {
         m_BlueMark = model.m_BlueMark_Physi;
         model.m_BlueMark_Physi = 0;
     }
 }
 
-int CConstPhysiTenRackDlg::Get_RackUnitSize(int rack) {
-    const std::string name = ClassName();
-    TraceLog(name + "::Get_RackUnitSize, FUNC_IN, racknum:" + std::to_string(rack));
+int PhysicalRackView::Get_RackUnitSize(int rack) {
+    const std::string racknum = std::to_string(rack);
+    Trace("::Get_RackUnitSize, FUNC_IN, racknum:" + racknum);
     int size = 0;
     try {
-        if (rack < 0 || rack >= kRacks) {
-            if (m_Class.rackOutsideFails) {
-                TraceLog(name + "::Get_RackUnitSize, SYSTEM_ERR, racknum:" + std::to_string(rack));
+        if (rack < 0 || rack >= m_Class.racks) {
+            if (m_Class.rackOutside == RackOutside::Fails) {
+                TraceLog(ClassName() + "::Get_RackUnitSize, SYSTEM_ERR, racknum:" + racknum);
                 ReportFailure("::Get_RackUnitSize", false);
                 return 0;
             }
-            rack = kRacks - 1;
+            rack = m_Class.rackOutside == RackOutside::LastRack ? m_Class.racks - 1 : kNoRack;
         }
-        size = ItemInt(res::RackSizeEditId(rack));
+        if (rack != kNoRack) size = ItemInt(res::RackSizeEditId(rack));
     } catch (...) {
         ReportFailure("::Get_RackUnitSize", false);
     }
-    TraceLog(name + "::Get_RackUnitSize, FUNC_OUT, UnitSize:" + std::to_string(size));
+    Trace("::Get_RackUnitSize, FUNC_OUT, UnitSize:" + std::to_string(size));
     return size;
 }
 
-void CConstPhysiTenRackDlg::Init_RackUnitSize() {
+void PhysicalRackView::Init_RackUnitSize() {
     try {
         if (!m_cls_ConstCtrl) return;
-        for (int r = 0; r < kRacks; ++r) {
+        for (int r = 0; r < m_Class.racks; ++r) {
             const int size = m_cls_ConstCtrl->GetRackUnitSize(r);
-            SetItemText(res::RackSizeEditId(r), std::to_string(size < 0 ? kMissingRackSize : size));
+            const bool missing = size < 0 && m_Class.missingRackAs42;
+            SetItemText(res::RackSizeEditId(r), std::to_string(missing ? kMissingRackSize : size));
         }
     } catch (...) {
         ReportFailure("::Init_RackUnitSize", false);
     }
 }
 
-ui::DropEffect CConstPhysiTenRackDlg::OnDragOver(const ui::DataObject&, ui::Point) {
+ui::DropEffect PhysicalRackView::OnDragOver(const ui::DataObject& data, ui::Point point) {
+    if (!m_Class.scrolls) return DiagramFormView::OnDragOver(data, point);
     try {
         const ui::Point at = ScreenToClient(ui::GetCursorPos());
         if (at.x >= 0 && at.x < kScrollLeftBelow)
@@ -135,9 +149,9 @@ ui::DropEffect CConstPhysiTenRackDlg::OnDragOver(const ui::DataObject&, ui::Poin
     return ui::DropEffect::Copy;
 }
 
-bool CConstPhysiTenRackDlg::IsActiveStatic(int id) const {
-    if (id < 1000 || id > 1029) return false;
-    for (int r = 0; r < kRacks; ++r)
-        if (id == res::RackSizeEditId(r)) return false;
-    return true;
+// The captions and "U" labels of the view's racks.
+bool PhysicalRackView::IsActiveStatic(int id) const {
+    for (int r = 0; r < m_Class.racks; ++r)
+        if (id == res::RackCaptionId(r) || id == res::RackUnitLabelId(r)) return true;
+    return false;
 }
