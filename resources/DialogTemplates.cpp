@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/LogicalViewTemplates.h"
 #include "resources/ViewTemplates.h"
 
 namespace res {
@@ -22,6 +23,7 @@ const std::vector<DialogTemplate>& Templates() {
 #include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/cable.inc"
 #include "resources/dialogs/views.inc"
+#include "resources/dialogs/logicalviews.inc"
 #include "resources/dialogs/selectdrive.inc"
     };
     return templates;
