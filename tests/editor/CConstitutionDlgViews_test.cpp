@@ -271,6 +271,15 @@ TEST_F(EditorViews, JapaneseCellsUseTheFractionalFont) {
     EXPECT_EQ(logi->ItemText(1005), "ﾊﾟｽﾄﾞﾗｲﾌﾞｽﾛｯﾄ数");
 }
 
+TEST_F(EditorViews, TheJapaneseEightPathViewCaptionsItsUpperPaths) {
+    Open(13, 0);
+    auto* h = dynamic_cast<ui::Window*>(d.LogiView());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->ItemText(1003), "ﾊﾟｽ3");
+    EXPECT_EQ(h->ItemText(1044), "ﾊﾟｽ4");
+    EXPECT_EQ(h->ItemText(1047), "ﾊﾟｽ7");
+}
+
 }  // namespace
 namespace {
 TEST(EditorTabOrder, ShiftTabFromTheFirstControlReachesEnd) {

@@ -81,6 +81,12 @@ class LogicalViews : public ::testing::Test {
         return MakeCellView<V>(host, kLogiHost, *model, code, settings, editor);
     }
 
+    // A view of class V over the model made last.
+    template <class V>
+    DiagramView* ShowFor(int code) {
+        return MakeCellView<V>(host, kLogiHost, *model, code, settings, editor);
+    }
+
     // The ids of the cells that show a text with needle.
     static std::vector<int> CellsWith(const DiagramFormView& v, int first, int last,
                                       const std::string& needle) {
@@ -217,40 +223,24 @@ TEST_F(LogicalViews, EachClassTakesOverOnlyTheMarksItOwns) {
     struct Row {
         const char* name;
         int code;
+        DiagramView* (LogicalViews::*make)(int code);
         std::array<int, 5> kept;
         int blue;
     };
     const Row kRows[] = {
-        {"Orn210", 0, {4001, 4002, 0, 0, 0}, 0},       {"OktR210", 8, {4001, 4002, 0, 0, 0}, 0},
-        {"Orn230", 2, {4001, 4002, 4003, 0, 0}, 4009}, {"OrnQx", 6, {4001, 4002, 4003, 4004, 4005}, 0},
-        {"OktR260", 12, {4001, 4002, 4003, 0, 0}, 0},  {"OktR280", 13, {0, 0, 0, 0, 0}, 0},
+        {"Orn210", 0, &LogicalViews::ShowFor<CConstLogiXSDlg>, {4001, 4002, 0, 0, 0}, 0},
+        {"OktR210", 8, &LogicalViews::ShowFor<CConstLogiPQ500SDlg>, {4001, 4002, 0, 0, 0}, 0},
+        {"Orn230", 2, &LogicalViews::ShowFor<CConstLogiSDlg>, {4001, 4002, 4003, 0, 0}, 4009},
+        {"OrnQx", 6, &LogicalViews::ShowFor<CConstLogiPQDlg>, {4001, 4002, 4003, 4004, 4005}, 0},
+        {"OktR260", 12, &LogicalViews::ShowFor<CConstLogiPQ500MDlg>, {4001, 4002, 4003, 0, 0}, 0},
+        {"OktR280", 13, &LogicalViews::ShowFor<CConstLogiPQ500HDlg>, {0, 0, 0, 0, 0}, 0},
     };
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.name);
         MakeModel(r.code, {});
         model->m_OverLimitMark_Logi = {4001, 4002, 4003, 4004, 4005};
         model->m_BlueMark_Logi = 4009;
-        DiagramView* v = nullptr;
-        switch (r.code) {
-            case 0:
-                v = MakeCellView<CConstLogiXSDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-            case 8:
-                v = MakeCellView<CConstLogiPQ500SDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-            case 2:
-                v = MakeCellView<CConstLogiSDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-            case 6:
-                v = MakeCellView<CConstLogiPQDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-            case 12:
-                v = MakeCellView<CConstLogiPQ500MDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-            default:
-                v = MakeCellView<CConstLogiPQ500HDlg>(host, kLogiHost, *model, r.code, settings, editor);
-                break;
-        }
+        DiagramView* v = (this->*r.make)(r.code);
         EXPECT_EQ(v->m_OverLimitMark, r.kept);
         EXPECT_EQ(v->m_BlueMark, r.blue);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(model->m_OverLimitMark_Logi[i], r.kept[i] ? 0 : 4001 + i) << i;
