@@ -119,6 +119,8 @@ TEST_F(EditorViews, EveryFamilyShowsItsDefaultLayoutInItsLogicalView) {
         auto* view = dynamic_cast<ui::Window*>(e.LogiView());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->ItemText(c.cell).rfind(c.text, 0), 0u) << view->ItemText(c.cell);
+        if (const char* dir = std::getenv("TARN_SHOT_DIR"))
+            t::Grab(e, std::string(dir) + "/editor" + std::to_string(c.code) + ".png");
     }
 }
 
