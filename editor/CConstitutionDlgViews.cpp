@@ -7,6 +7,12 @@
 #include "platform/core/TraceLog.h"
 #include "platform/ui/Frame.h"
 #include "views/CConstLogiMHDlg.h"
+#include "views/CConstLogiPQ500HDlg.h"
+#include "views/CConstLogiPQ500MDlg.h"
+#include "views/CConstLogiPQ500SDlg.h"
+#include "views/CConstLogiPQDlg.h"
+#include "views/CConstLogiSDlg.h"
+#include "views/CConstLogiXSDlg.h"
 #include "views/CConstPhysiMH10Dlg.h"
 #include "views/CConstPhysiMH3Dlg.h"
 #include "views/CConstPhysiMH4Dlg.h"
@@ -36,7 +42,13 @@ struct BuiltView {
 // The view classes that exist; a class the choice names but that is missing here leaves its
 // placeholder empty.
 constexpr BuiltView kBuiltViews[] = {
+    {"CConstLogiXSDlg", &ui::ViewClassOf<CConstLogiXSDlg>},
+    {"CConstLogiPQ500SDlg", &ui::ViewClassOf<CConstLogiPQ500SDlg>},
+    {"CConstLogiSDlg", &ui::ViewClassOf<CConstLogiSDlg>},
+    {"CConstLogiPQ500MDlg", &ui::ViewClassOf<CConstLogiPQ500MDlg>},
     {"CConstLogiMHDlg", &ui::ViewClassOf<CConstLogiMHDlg>},
+    {"CConstLogiPQDlg", &ui::ViewClassOf<CConstLogiPQDlg>},
+    {"CConstLogiPQ500HDlg", &ui::ViewClassOf<CConstLogiPQ500HDlg>},
     {"CConstPhysiMH10Dlg", &ui::ViewClassOf<CConstPhysiMH10Dlg>},
     {"CConstPhysiPQDlg", &ui::ViewClassOf<CConstPhysiPQDlg>},
     {"CConstPhysiPQ500MDlg", &ui::ViewClassOf<CConstPhysiPQ500MDlg>},
@@ -94,7 +106,7 @@ void CConstitutionDlg::MakeView(std::string_view className, int host, ui::Frame*
     made->m_Model = m_Model;
     made->m_cls_ConstCtrl = m_cls_ConstCtrl.get();
     made->m_IniSetting = m_IniSetting;
-    for (int i = 0; i < made->OverLimitIdCount(); ++i) made->m_OverLimitID[i] = savedIds[i];
+    for (int i = 0; i < made->PresetOverLimitIdCount(); ++i) made->m_OverLimitID[i] = savedIds[i];
     if (made->HasBlue()) made->m_BlueID = savedBlue;
     made->OnInitialUpdate();
     frame->RecalcLayout();

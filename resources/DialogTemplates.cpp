@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/LogicalViewTemplates.h"
 #include "resources/PhysicalViewTemplates.h"
 #include "resources/ViewTemplates.h"
 
@@ -21,6 +22,7 @@ const std::vector<DialogTemplate>& Templates() {
 #include "resources/dialogs/basedrive.inc"
 #include "resources/dialogs/cable.inc"
 #include "resources/dialogs/editor.inc"
+#include "resources/dialogs/logicalviews.inc"
 #include "resources/dialogs/physicalviews.inc"
 #include "resources/dialogs/rackcount.inc"
 #include "resources/dialogs/selectdrive.inc"

@@ -30,6 +30,8 @@ class DiagramView {
     // Entries of m_OverLimitID the view paints, and of m_OverLimitMark it keeps: 0 to 5.
     virtual int OverLimitIdCount() const = 0;
     virtual int OverLimitMarkCount() const = 0;
+    // Entries of m_OverLimitID the editor hands over from its kept ids before OnInitialUpdate.
+    virtual int PresetOverLimitIdCount() const { return OverLimitIdCount(); }
     // m_BlueID, m_BlueMark and SetBlueColor.
     virtual bool HasBlue() const = 0;
     virtual bool HasSelectColor() const = 0;

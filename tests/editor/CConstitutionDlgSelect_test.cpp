@@ -35,12 +35,17 @@ TEST(ConstitutionDlgCells, TheModelReachesTheCreateButton) {
     EXPECT_TRUE(d->IsItemEnabled(kCreate));
 }
 
+// An editor whose views can be taken away.
+struct DetachableEditor : CConstitutionDlg {
+    using CConstitutionDlg::AttachViews;
+};
+
 TEST(ConstitutionDlgCells, SetSelectColorWithoutViewsKeepsTheEditorOpen) {
     t::Reset();
-    CConstitutionDlg d;
-    // The ORN210's logical view class is not built: its placeholder stays empty.
+    DetachableEditor d;
     SetUpNew(d, 0);
     ASSERT_TRUE(t::Open(d));
+    d.AttachViews(nullptr, nullptr);
     DiagramEditor& editor = d;
     editor.SetSelectColor(4001, 4002);
     EXPECT_EQ(editor.LogiView(), nullptr);

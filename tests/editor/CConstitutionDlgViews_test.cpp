@@ -72,19 +72,80 @@ TEST_F(EditorViews, TheOrn250ShowsBothDiagramsOfItsDefaultLayout) {
 TEST_F(EditorViews, TheViewClassFollowsTheModelCode) {
     const struct {
         int code;
-        const char* physical;
-    } kCases[] = {{4, "CConstPhysiPQDlg"}, {11, "CConstPhysiPQ500MDlg"}, {13, "CConstPhysiPQ500HDlg"}};
+        const char* logical;
+        const char* physical;  // null: not asked here
+    } kCases[] = {{0, "CConstLogiXSDlg", nullptr},
+                  {1, "CConstLogiXSDlg", nullptr},
+                  {2, "CConstLogiSDlg", nullptr},
+                  {3, "CConstLogiSDlg", nullptr},
+                  {4, "CConstLogiPQDlg", "CConstPhysiPQDlg"},
+                  {6, "CConstLogiPQDlg", nullptr},
+                  {7, "CConstLogiPQ500SDlg", nullptr},
+                  {10, "CConstLogiPQ500SDlg", nullptr},
+                  {11, "CConstLogiPQ500MDlg", "CConstPhysiPQ500MDlg"},
+                  {12, "CConstLogiPQ500MDlg", nullptr},
+                  {13, "CConstLogiPQ500HDlg", "CConstPhysiPQ500HDlg"}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.code);
         CConstitutionDlg e;
         t::Reset();
         SetUpNew(e, c.code, 1);
         ASSERT_TRUE(t::Open(e));
-        ASSERT_NE(e.PhysiView(), nullptr);
-        EXPECT_EQ(dynamic_cast<ui::Window*>(e.PhysiView())->ClassName(), c.physical);
-        // The logical classes of these models are not built yet: that side stays empty.
-        EXPECT_EQ(e.LogiView(), nullptr);
+        ASSERT_NE(e.LogiView(), nullptr);
+        EXPECT_EQ(dynamic_cast<ui::Window*>(e.LogiView())->ClassName(), c.logical);
+        EXPECT_EQ(e.LogiView()->m_cls_ConstitutionDlg, &e);
+        if (c.physical) {
+            ASSERT_NE(e.PhysiView(), nullptr);
+            EXPECT_EQ(dynamic_cast<ui::Window*>(e.PhysiView())->ClassName(), c.physical);
+        }
+        EXPECT_TRUE(t::Messages().empty());
     }
+}
+
+// A new configuration's default layout in the logical view of its family.
+TEST_F(EditorViews, EveryFamilyShowsItsDefaultLayoutInItsLogicalView) {
+    const struct {
+        int code;
+        int cell;
+        const char* text;
+    } kCases[] = {{0, 4000, "ORN210 "},   {2, 4000, "ORN230 "},    {4, 4000, "QLA   #00/"},
+                  {7, 4000, "OKT R210 "}, {11, 4000, "QLA  #00/"}, {13, 4000, "QLA  #00/"}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.code);
+        CConstitutionDlg e;
+        t::Reset();
+        SetUpNew(e, c.code, 1);
+        ASSERT_TRUE(t::Open(e));
+        auto* view = dynamic_cast<ui::Window*>(e.LogiView());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ItemText(c.cell).rfind(c.text, 0), 0u) << view->ItemText(c.cell);
+        if (const char* dir = std::getenv("TARN_SHOT_DIR"))
+            t::Grab(e, std::string(dir) + "/editor" + std::to_string(c.code) + ".png");
+    }
+}
+
+TEST_F(EditorViews, TheOrn230TakesTheBlueMarkAndOneOverLimitColour) {
+    Open(2);
+    auto* s = dynamic_cast<DiagramFormView*>(d.LogiView());
+    ASSERT_NE(s, nullptr);
+    s->m_OverLimitMark = {4003, 4005, 4007, 0, 0};
+    s->m_BlueMark = 4009;
+    d.SetSelectColor(4001, 0);
+    EXPECT_EQ(BackOf(*s, 4001), DiagramFormView::kColorSelect);
+    EXPECT_EQ(BackOf(*s, 4003), DiagramFormView::kColorOverLimit);
+    EXPECT_EQ(BackOf(*s, 4005), DiagramFormView::kColorCell);
+    EXPECT_EQ(BackOf(*s, 4009), DiagramFormView::kColorBlue);
+}
+
+TEST_F(EditorViews, TheOktR240SetsOnlyTheFirstOverLimitColour) {
+    Open(11);
+    auto* m = dynamic_cast<DiagramFormView*>(d.LogiView());
+    ASSERT_NE(m, nullptr);
+    m->m_OverLimitMark = {4003, 4005, 4007, 0, 0};
+    d.SetSelectColor(0, 0);
+    EXPECT_EQ(m->m_OverLimitID, (std::array<int, 5>{4003, 0, 0, 0, 0}));
+    EXPECT_EQ(BackOf(*m, 4003), DiagramFormView::kColorOverLimit);
+    EXPECT_EQ(BackOf(*m, 4005), DiagramFormView::kColorCell);
 }
 
 TEST_F(EditorViews, CellColoursFollowSelectionMarksAndTheEditedDiagram) {
@@ -191,7 +252,7 @@ TEST_F(EditorViews, ALoadedFileOfAnotherModelGetsItsOwnViews) {
     CConstitutionDlg e;
     SetUpNew(e, 4, 1);
     ASSERT_TRUE(t::Open(e));
-    ASSERT_EQ(e.LogiView(), nullptr);
+    EXPECT_EQ(dynamic_cast<ui::Window*>(e.LogiView())->ClassName(), "CConstLogiPQDlg");
     t::AnswerNextFileDialog(path);
     t::Click(e, kLoad);
     EXPECT_TRUE(t::Messages().empty());
@@ -212,6 +273,15 @@ TEST_F(EditorViews, JapaneseCellsUseTheFractionalFont) {
     EXPECT_EQ(logi->ItemText(1005), "ﾊﾟｽﾄﾞﾗｲﾌﾞｽﾛｯﾄ数");
 }
 
+TEST_F(EditorViews, TheJapaneseEightPathViewCaptionsItsUpperPaths) {
+    Open(13, 0);
+    auto* h = dynamic_cast<ui::Window*>(d.LogiView());
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->ItemText(1003), "ﾊﾟｽ3");
+    EXPECT_EQ(h->ItemText(1044), "ﾊﾟｽ4");
+    EXPECT_EQ(h->ItemText(1047), "ﾊﾟｽ7");
+}
+
 }  // namespace
 namespace {
 TEST(EditorTabOrder, ShiftTabFromTheFirstControlReachesEnd) {
@@ -225,4 +295,70 @@ TEST(EditorTabOrder, ShiftTabFromTheFirstControlReachesEnd) {
     while (last != top && !(last->focusPolicy() & Qt::TabFocus)) last = last->previousInFocusChain();
     EXPECT_EQ(last, ui::detail::WindowAccess::Impl(d).controls.at(1011).widget.data());
 }
+}  // namespace
+
+namespace {
+
+// The OKT R280 editor with the settings' TRZ value trz.
+class EightPathView : public ::testing::Test {
+  protected:
+    void Open(const char* trz) {
+        t::Reset();
+        d.Set_Model(13);
+        d.Set_Language(1);
+        d.Set_BaseUnit_SN("");
+        d.m_IniSetting = testing_support::TestSettings();
+        d.m_IniSetting.m_TRZJ = d.m_IniSetting.m_TRZE = trz;
+        d.m_IniSetting.SelectLanguage(1);
+        ASSERT_EQ(d.Initialize(0), 0);
+        ASSERT_TRUE(t::Open(d));
+        view = dynamic_cast<DiagramFormView*>(d.LogiView());
+        ASSERT_NE(view, nullptr);
+        d.Set_Edit_Mode(1);
+    }
+    int ScrollX() const { return view->GetScrollPosition().x; }
+    // A row above the source cell 4000, whose own target takes no drag.
+    int DragY() const { return view->ItemRect(4020).top + 4; }
+
+    CConstitutionDlg d;
+    DiagramFormView* view = nullptr;
+};
+
+TEST_F(EightPathView, WithTrzItShowsEightPathsAndScrollsNearTheEdgesDuringADrag) {
+    Open("on");
+    EXPECT_TRUE(view->IsItemShown(4084));
+    EXPECT_TRUE(view->IsItemShown(1047));
+    EXPECT_GT(view->GetTotalSize().cx, view->ClientRect().Width());
+    t::DragTo(*view, 4000, *view, {381, DragY()});
+    const int right = ScrollX();
+    EXPECT_GT(right, 0);
+    t::DragTo(*view, 4000, *view, {380, DragY()}, 2);
+    EXPECT_EQ(ScrollX(), right);
+    t::DragTo(*view, 4000, *view, {75, DragY()}, 2);
+    EXPECT_EQ(ScrollX(), right);
+    t::DragTo(*view, 4000, *view, {74, DragY()});
+    EXPECT_LT(ScrollX(), right);
+    EXPECT_TRUE(t::Messages().empty());
+}
+
+TEST_F(EightPathView, WithoutTrzItShowsFourPathsAndNeverScrolls) {
+    Open("off");
+    EXPECT_FALSE(view->IsItemShown(4084));
+    EXPECT_FALSE(view->IsItemShown(1044));
+    EXPECT_TRUE(view->IsItemShown(4083));
+    EXPECT_EQ(view->GetTotalSize(), (ui::Size{0, 0}));
+    t::DragTo(*view, 4000, *view, {381, DragY()}, 2);
+    EXPECT_EQ(ScrollX(), 0);
+    EXPECT_TRUE(t::Messages().empty());
+}
+
+TEST_F(EightPathView, TheEditorsTrzOptionLeavesThePathsShown) {
+    constexpr int kTrzOff = 1032;
+    Open("on");
+    t::Click(d, kTrzOff);
+    d.WindowTextAll();
+    EXPECT_TRUE(view->IsItemShown(4084));
+    EXPECT_TRUE(view->IsItemShown(1044));
+}
+
 }  // namespace
