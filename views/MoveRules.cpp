@@ -1,6 +1,5 @@
 #include "views/MoveRules.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include "model/CConstCtrl_Base.h"

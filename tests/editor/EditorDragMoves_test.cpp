@@ -22,13 +22,13 @@ constexpr ui::Color kGold = DiagramFormView::kColorSelect, kPlain = DiagramFormV
 
 class EditorDrag : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void Open(int language = 1) {
         t::Reset();
         d.Set_Model(5);
-        d.Set_Language(1);
+        d.Set_Language(language);
         d.Set_BaseUnit_SN("");
         d.m_IniSetting = testing_support::TestSettings();
-        d.m_IniSetting.SelectLanguage(1);
+        d.m_IniSetting.SelectLanguage(language);
         ASSERT_EQ(d.Initialize(0), 0);
         ASSERT_TRUE(t::Open(d));
         logi = dynamic_cast<CConstLogiMHDlg*>(d.LogiView());
@@ -42,9 +42,9 @@ class EditorDrag : public ::testing::Test {
         ASSERT_EQ(d.Get_Edit_Mode(), cell >= 5000 ? 2 : 1);
     }
     // A QLI pair with its "A" half at logical (path, height).
-    void PutQliPair(int path, int height) {
+    void PutQliPair(int path, int height, const std::string& name = "QLI") {
         UnitRecord r;
-        r.UnitData = "QLI";
+        r.UnitData = name;
         r.QLI_ID = "A";
         r.L_PathNo = path;
         r.L_Height = height;
@@ -58,6 +58,7 @@ class EditorDrag : public ::testing::Test {
 };
 
 TEST_F(EditorDrag, ALogicalBoxMovesToAnEmptyCellAndBothCellsTurnGold) {
+    ASSERT_NO_FATAL_FAILURE(Open());
     Edit(*logi, 4001);
     const std::string qla = logi->ItemText(4000);
     ASSERT_EQ(qla, "QLA   #00  /        ");
@@ -71,6 +72,7 @@ TEST_F(EditorDrag, ALogicalBoxMovesToAnEmptyCellAndBothCellsTurnGold) {
 }
 
 TEST_F(EditorDrag, AQliPairMovesWholeIntoTheNextRow) {
+    ASSERT_NO_FATAL_FAILURE(Open());
     Edit(*logi, 4001);
     PutQliPair(1, 1);
     const std::string a = logi->ItemText(4005), b = logi->ItemText(4006);
@@ -87,6 +89,7 @@ TEST_F(EditorDrag, AQliPairMovesWholeIntoTheNextRow) {
 }
 
 TEST_F(EditorDrag, ABoxOntoAQliHalfIsRefusedAndOnlyTheSourceStaysGold) {
+    ASSERT_NO_FATAL_FAILURE(Open());
     Edit(*logi, 4001);
     PutQliPair(1, 1);
     const std::string qla = logi->ItemText(4000), a = logi->ItemText(4005);
@@ -99,7 +102,18 @@ TEST_F(EditorDrag, ABoxOntoAQliHalfIsRefusedAndOnlyTheSourceStaysGold) {
     EXPECT_EQ(BackOf(*logi, 4005), kPlain);
 }
 
+TEST_F(EditorDrag, AJapaneseRefusalNamesTheJapaneseBoxType) {
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    Edit(*logi, 4001);
+    PutQliPair(1, 1, "jQLI");
+    EXPECT_EQ(t::Drag(*logi, 4000, *logi, 4005), ui::DropEffect::Copy);
+    ASSERT_EQ(t::Messages().size(), 2u);
+    EXPECT_EQ(t::Messages()[1].id, 6632);
+    EXPECT_EQ(t::Messages()[1].text, "jQLI同士の交換でないため、交換できません。");
+}
+
 TEST_F(EditorDrag, APhysicalBoxMovesIntoTheNextRackButTheControllerDoesNot) {
+    ASSERT_NO_FATAL_FAILURE(Open());
     Edit(*physi, 5002);
     const std::string qla = physi->ItemText(5001), controller = physi->ItemText(5000);
     EXPECT_EQ(t::Drag(*physi, 5001, *physi, 5023), ui::DropEffect::Copy);
