@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/views/MoveTable.h"
 
 namespace {
@@ -213,6 +216,68 @@ TEST(QliPairMoves, TheQxModelsHalvesKeepTheirOwnIds) {
                     {"QLI", "A", 3, 0, "#01"},
                     {"QLI", "B", 3, 0, "#02"}}}},
              });
+}
+
+// The units as boxes, wherever they stand: a move neither loses nor doubles one.
+std::vector<std::string> Boxes(const std::vector<UnitRecord>& units) {
+    std::vector<std::string> boxes;
+    for (const UnitRecord& u : units) boxes.push_back(u.UnitData + "/" + u.QLI_ID + "/" + u.UnitID);
+    std::sort(boxes.begin(), boxes.end());
+    return boxes;
+}
+
+// Every drop between the lowest cells of a layout of pairs, a lone half and plain boxes: it either
+// is refused with the unit list as it was, or keeps every box once and every pair whole.
+void SweepAllDrops(int modelCode, CellGrid grid, const std::vector<Unit>& layout, int cells) {
+    const CIniSetting names = EnglishNames();
+    const std::vector<UnitRecord> before = Records(layout, false);
+    int moved = 0, refused = 0;
+    for (int from = 0; from < cells; ++from) {
+        for (int to = 0; to < cells; ++to) {
+            const int fromId = 4000 + from, toId = 4000 + to;
+            if (from == to || !grid.PositionOf(fromId) || !grid.PositionOf(toId)) continue;
+            SCOPED_TRACE(std::to_string(fromId) + " onto " + std::to_string(toId));
+            std::unique_ptr<CConstCtrl_Base> model = CreateModelWithSettings(modelCode, names);
+            model->m_ConstData = before;
+            MoveRules rules(*model, modelCode, names, grid);
+            const MoveOutcome outcome = rules.DragAndDrop(fromId, toId);
+            if (outcome.result == 1) {
+                ++refused;
+                EXPECT_EQ(model->m_ConstData, before);
+                continue;
+            }
+            moved += model->m_ConstData != before ? 1 : 0;
+            EXPECT_EQ(Boxes(model->m_ConstData), Boxes(before));
+            EXPECT_TRUE(PairsWhole(*model));
+        }
+    }
+    // The layout gives both kinds of answer.
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(refused, 0);
+}
+
+TEST(QliPairMoves, NoDropLosesABoxOrSplitsAPair) {
+    SweepAllDrops(5, kFourPath,
+                  {{"QLI", "A", 0, 0, "#00"},
+                   {"QLI", "B", 1, 0, "#00"},
+                   {"QLE", "", 2, 0, "#01"},
+                   {"QLI", "A", 3, 0, "#02"},
+                   {"QLI", "B", 0, 1, "#02"},
+                   {"QLI", "a", 2, 1, "#03"},
+                   {"QLA", "", 0, 2, "#04"},
+                   {"QLI", "A", 2, 2, "#05"},
+                   {"QLI", "B", 3, 2, "#05"},
+                   {"QLI", "a", 3, 3, "#06"}},
+                  20);
+    SweepAllDrops(2, CellGrid::Logical(Kind::TwoPathWideBase),
+                  {{"ORN230", "", 1, 0},
+                   {"QLI", "A", 0, 1, "#00"},
+                   {"QLI", "B", 1, 1, "#00"},
+                   {"QLI", "a", 0, 2, "#01"},
+                   {"QLE", "", 1, 3, "#02"},
+                   {"QLI", "A", 1, 4, "#03"},
+                   {"QLI", "B", 0, 5, "#03"}},
+                  12);
 }
 
 }  // namespace
