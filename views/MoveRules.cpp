@@ -5,21 +5,16 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
 #include "settings/CIniSetting.h"
+#include "views/MoveMessages.h"
 
 namespace {
 
-constexpr int kControllerMoved = 6619;
-constexpr int kCannotSetHere = 6633;
-constexpr int kSystemError = 6699;
+using namespace move_message;
 
 // The model whose QLI halves keep their own unit ids in the physical diagram.
 constexpr int kOwnHalfIdsModel = 4;
 
 constexpr MoveOutcome kRefusedQuietly{1, 0, false, false};
-
-MoveOutcome Refused(int message) {
-    return {1, message, false, false};
-}
 
 void ClearTexts(UnitRecord& record) {
     record.UnitData.clear();

@@ -5,24 +5,16 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
 #include "settings/CIniSetting.h"
+#include "views/MoveMessages.h"
 #include "views/MoveRules.h"
 
 namespace {
 
-constexpr int kNotBetweenQli = 6632;
-constexpr int kCannotSetHere = 6633;
-constexpr int kRightSideTaken = 6634;
-constexpr int kCannotSetHereB = 6635;
-constexpr int kLeftSideTaken = 6636;
-constexpr int kSystemError = 6699;
+using namespace move_message;
 
 constexpr MoveOutcome kMoved{0, 0, false, false};
 constexpr MoveOutcome kUnchanged{0, 0, false, false};
 constexpr MoveOutcome kOwnOtherHalf{1, 0, false, false};
-
-MoveOutcome Refused(int message) {
-    return {1, message, false, false};
-}
 
 bool SameCell(const UnitRecord& a, const UnitRecord& b) {
     return a.L_PathNo == b.L_PathNo && a.L_Height == b.L_Height;
