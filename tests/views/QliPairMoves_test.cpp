@@ -226,15 +226,30 @@ std::vector<std::string> Boxes(const std::vector<UnitRecord>& units) {
     return boxes;
 }
 
-// Every drop between the lowest cells of a layout of pairs, a lone half and plain boxes: it either
-// is refused with the unit list as it was, or keeps every box once and every pair whole.
-void SweepAllDrops(int modelCode, CellGrid grid, const std::vector<Unit>& layout, int cells) {
+// Every QLI half at a physical position has its partner there.
+bool BoxesWhole(const CConstCtrl_Base& model) {
+    for (const UnitRecord& u : model.m_ConstData) {
+        if (u.QLI_ID != kQliHalfA && u.QLI_ID != kQliHalfB) continue;
+        if (model.Search_Physical_Data_QLI(u.P_RackNo, u.P_Height, u.QLI_ID == kQliHalfA ? 0 : 1) < 0)
+            return false;
+    }
+    return true;
+}
+
+// Every drop between the lowest cells (ids from the diagram's first) of a layout of pairs, lone
+// halves and plain boxes, with the list as given: it either is refused with the unit list as it
+// was, or keeps every box once and every pair whole.
+void SweepAllDrops(int modelCode, CellGrid grid, const std::vector<Unit>& layout, int cells,
+                   bool bFirst = false) {
     const CIniSetting names = EnglishNames();
-    const std::vector<UnitRecord> before = Records(layout, false);
+    const bool physical = !grid.IsLogical();
+    const int base = physical ? 5000 : 4000;
+    std::vector<UnitRecord> before = Records(layout, physical);
+    if (bFirst) before = BHalvesFirst(before, physical);
     int moved = 0, refused = 0;
     for (int from = 0; from < cells; ++from) {
         for (int to = 0; to < cells; ++to) {
-            const int fromId = 4000 + from, toId = 4000 + to;
+            const int fromId = base + from, toId = base + to;
             if (from == to || !grid.PositionOf(fromId) || !grid.PositionOf(toId)) continue;
             SCOPED_TRACE(std::to_string(fromId) + " onto " + std::to_string(toId));
             std::unique_ptr<CConstCtrl_Base> model = CreateModelWithSettings(modelCode, names);
@@ -248,7 +263,7 @@ void SweepAllDrops(int modelCode, CellGrid grid, const std::vector<Unit>& layout
             }
             moved += model->m_ConstData != before ? 1 : 0;
             EXPECT_EQ(Boxes(model->m_ConstData), Boxes(before));
-            EXPECT_TRUE(PairsWhole(*model));
+            EXPECT_TRUE(physical ? BoxesWhole(*model) : PairsWhole(*model));
         }
     }
     // The layout gives both kinds of answer.
@@ -278,6 +293,23 @@ TEST(QliPairMoves, NoDropLosesABoxOrSplitsAPair) {
                    {"QLI", "A", 1, 4, "#03"},
                    {"QLI", "B", 0, 5, "#03"}},
                   12);
+}
+
+TEST(QliPairMoves, NoPhysicalDropLosesABoxOrAHalf) {
+    // The ORN QX's halves keep ids of their own; the ORN250's share the box's id.
+    const std::vector<Unit> ownIds = {{"ORN QX", "", 0, 0},      {"QLI", "A", 0, 1, "#00"},
+                                      {"QLI", "B", 0, 1, "#01"}, {"QLE", "", 0, 2, "#02"},
+                                      {"QLI", "A", 1, 0, "#03"}, {"QLI", "B", 1, 0, "#04"},
+                                      {"QLA", "", 1, 3, "#05"}};
+    const std::vector<Unit> sharedIds = {{"ORN250", "", 0, 0},      {"QLI", "A", 0, 1, "#00"},
+                                         {"QLI", "B", 0, 1, "#00"}, {"QLE", "", 0, 2, "#01"},
+                                         {"QLI", "A", 1, 0, "#02"}, {"QLI", "B", 1, 0, "#02"},
+                                         {"QLA", "", 1, 3, "#03"}};
+    for (bool bFirst : {false, true}) {
+        SCOPED_TRACE(OrderName(bFirst));
+        SweepAllDrops(4, CellGrid::Physical(10, 21), ownIds, 25, bFirst);
+        SweepAllDrops(5, CellGrid::Physical(10, 21), sharedIds, 25, bFirst);
+    }
 }
 
 }  // namespace
