@@ -34,22 +34,9 @@ ResultMessage MessageForCode(int code) {
     return {kSystemErrorMessage, 0};
 }
 
-std::string ReplacePercentOne(std::string_view text, std::string_view name) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
-            out += name;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string ResultMessageText(int code, int language, const CIniSetting& settings) {
     const ResultMessage m = MessageForCode(code);
     const std::string_view text = res::StringText(res::LanguageId(m.id, language));
     if (m.boxEntry == 0) return std::string(text);
-    return ReplacePercentOne(text, BoxName(settings, m.boxEntry));
+    return res::ReplacePercentOne(text, BoxName(settings, m.boxEntry));
 }

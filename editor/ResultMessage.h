@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/StringTable.h"
+
 class CIniSetting;
 
 struct ResultMessage {
@@ -16,8 +18,8 @@ inline constexpr int kSystemErrorMessage = 6699;
 
 ResultMessage MessageForCode(int code);
 
-// Every "%1" of text replaced by name, literally: a "%" inside name stays as it is.
-std::string ReplacePercentOne(std::string_view text, std::string_view name);
+// Every "%1" of text replaced by name, literally (the string table's own replacement).
+using res::ReplacePercentOne;
 
 // The UTF-8 text shown for code in language (0 Japanese, 1 English), with the display name of
 // the settings' current-language block inserted.

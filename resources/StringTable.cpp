@@ -14,11 +14,11 @@ struct Entry {
 constexpr Entry kEntries[] = {
 #include "resources/strings/app.inc"
 #include "resources/strings/basedrive.inc"
+#include "resources/strings/cable.inc"
 #include "resources/strings/editor.inc"
 #include "resources/strings/rackcount.inc"
-#include "resources/strings/cable.inc"
-#include "resources/strings/views.inc"
 #include "resources/strings/selectdrive.inc"
+#include "resources/strings/views.inc"
 };
 
 const std::unordered_map<int, std::string_view>& Table() {
@@ -35,6 +35,19 @@ const std::unordered_map<int, std::string_view>& Table() {
 std::string_view StringText(int id) {
     auto it = Table().find(id);
     return it == Table().end() ? std::string_view{} : it->second;
+}
+
+std::string ReplacePercentOne(std::string_view text, std::string_view name) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
+            out += name;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace res

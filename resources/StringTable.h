@@ -2,6 +2,7 @@
 // The English text of a Japanese id n has the id n + 1024.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace res {
@@ -20,5 +21,8 @@ std::string_view StringText(int id);
 inline std::string_view LanguageText(int japaneseId, int language) {
     return StringText(LanguageId(japaneseId, language));
 }
+
+// Every "%1" of text replaced by name, literally: a "%" inside name stays as it is.
+std::string ReplacePercentOne(std::string_view text, std::string_view name);
 
 }  // namespace res

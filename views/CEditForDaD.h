@@ -12,6 +12,7 @@
 class CConstCtrl_Base;
 class DiagramEditor;
 class DiagramView;
+struct MoveOutcome;
 struct UnitRecord;
 
 namespace ui {
@@ -57,4 +58,5 @@ class CEditForDaD : public ui::Control {
     void SwitchEditedDiagram(int cellId);
     void OpenSelectDrive(int cellId);
     void ReportSystemError(const char* where) const;
+    void ShowMoveMessage(const MoveOutcome& outcome) const;
 };

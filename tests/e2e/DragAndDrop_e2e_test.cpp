@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <string>
+#include <thread>
 
 #include "tests/e2e/Harness.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 constexpr auto kPatience = 30s;
+const std::string kMainTitle = "TARN Tool";
 
 TEST(DragAndDropE2E, RealMouseDragMovesTheTextFromOneCellToTheOther) {
     e2e::Harness h(TARN_DRAG_PROBE, TARN_SETTINGS);
@@ -28,6 +33,95 @@ TEST(DragAndDropE2E, RealMouseDragMovesTheTextFromOneCellToTheOther) {
     std::ifstream(h.WorkingFolder() + "/drop.txt") >> text >> id;
     EXPECT_EQ(text, "Source");
     EXPECT_EQ(id, 5001);
+}
+
+// The cells and buttons of the ORN250 editor on the screen, once its window stands at origin.
+class EditorScreen {
+  public:
+    EditorScreen(std::map<int, e2e::Geometry> rects, const e2e::Geometry& origin)
+        : m_Rects(std::move(rects)), m_Origin(origin) {}
+    bool Knows(int id) const { return m_Rects.contains(id); }
+    int CentreX(int id) const { return m_Origin.x + m_Rects.at(id).x + m_Rects.at(id).width / 2; }
+    int CentreY(int id) const { return m_Origin.y + m_Rects.at(id).y + m_Rects.at(id).height / 2; }
+    // Whether any pixel inside the rectangle of id on the screenshot has the selection's gold.
+    bool IsGold(const QImage& shot, int id) const {
+        const e2e::Geometry& r = m_Rects.at(id);
+        for (int y = r.y + 2; y < r.y + r.height - 2; ++y)
+            for (int x = r.x + 2; x < r.x + r.width - 2; ++x)
+                if (shot.pixel(m_Origin.x + x, m_Origin.y + y) == qRgb(255, 215, 0)) return true;
+        return false;
+    }
+
+  private:
+    std::map<int, e2e::Geometry> m_Rects;
+    e2e::Geometry m_Origin;
+};
+
+// Takes screenshots until the cell id turns gold, or the patience runs out.
+bool TurnsGold(e2e::Harness& h, const EditorScreen& screen, int id) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    do {
+        if (screen.IsGold(QImage(QString::fromStdString(h.Screenshot("cells"))), id)) return true;
+        std::this_thread::sleep_for(200ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+std::string WaitForFile(const std::string& path) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    do {
+        const std::string bytes = testing_support::ReadFile(path);
+        if (!bytes.empty()) return bytes;
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+// The QLA box of a new ORN250 plan dragged with the real mouse from logical path 0, height 0 to
+// path 2, height 1, and the plan saved.
+TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
+    constexpr int kFrom = 4000, kBeside = 4001, kTo = 4006, kSave = 1007;
+    e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
+    const std::map<int, e2e::Geometry> rects = h.ProbeLayout(TARN_CELL_PROBE, "cells.txt", kPatience);
+    ASSERT_EQ(rects.size(), 4u) << "no layout from the probe";
+
+    h.Start("tarn_tool");
+    const auto language = h.WaitForWindow("Language", kPatience);
+    ASSERT_TRUE(language) << "no language dialog";
+    h.Key(*language, "Return");
+    const auto main = h.WaitForWindow(kMainTitle, kPatience);
+    ASSERT_TRUE(main) << "no main dialog";
+    for (int i = 0; i < 11; ++i) h.Key(*main, "Down");
+    h.Key(*main, "Return");
+    const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
+    ASSERT_TRUE(editor) << "no editor";
+    const EditorScreen screen(rects, h.WindowGeometry(*editor));
+
+    // Make the logical diagram the edited one: a click beside the box, OK on the question.
+    h.Click(screen.CentreX(kBeside), screen.CentreY(kBeside));
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
+    ASSERT_TRUE(question) << "no question on the first click";
+    h.Key(*question, "Return");
+
+    // A click lands on the cell it aims at: that cell turns gold, its neighbour does not.
+    h.Click(screen.CentreX(kFrom), screen.CentreY(kFrom));
+    ASSERT_TRUE(TurnsGold(h, screen, kFrom)) << "the click missed its cell";
+    EXPECT_FALSE(screen.IsGold(QImage(QString::fromStdString(h.Screenshot("click"))), kBeside));
+
+    h.Drag(screen.CentreX(kFrom), screen.CentreY(kFrom), screen.CentreX(kTo), screen.CentreY(kTo));
+    EXPECT_TRUE(TurnsGold(h, screen, kTo)) << "the drop did not reach its cell";
+    h.Screenshot("after-drag");
+
+    h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
+    const auto save = h.WaitForWindow("Save As", kPatience, *editor);
+    ASSERT_TRUE(save) << "no save dialog";
+    h.Key(*save, "Return");
+    // Edited logically: the physical diagram was cleared, the box stands at its new cell.
+    EXPECT_EQ(WaitForFile(h.ProgramFolder() + "/ORN250.csv"),
+              "5,1,1,0,0\r\n"
+              "42,42,42,42,42,42,42,42,42,42\r\n"
+              "-2,-2,-1,-1,ORN250,,,\r\n"
+              "2,1,-1,-1,QLA,#00,,\r\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -94,6 +95,24 @@ void Harness::Start(const std::string& program) {
         Quiet();
         Exec({(fs::path(m_ProgramFolder) / program).string()}, m_Display, m_WorkingFolder);
     }
+}
+
+void Harness::AddProgram(const std::string& executable) {
+    fs::copy_file(executable, fs::path(m_ProgramFolder) / fs::path(executable).filename(),
+                  fs::copy_options::overwrite_existing);
+}
+
+std::map<int, Geometry> Harness::ProbeLayout(const std::string& probeExecutable,
+                                             const std::string& layoutFile,
+                                             std::chrono::milliseconds timeout) {
+    AddProgram(probeExecutable);
+    Start(fs::path(probeExecutable).filename().string());
+    std::map<int, Geometry> rects;
+    if (WaitForExit(timeout) != 0) return rects;
+    std::ifstream in(fs::path(m_WorkingFolder) / layoutFile);
+    for (int id = 0, left = 0, top = 0, right = 0, bottom = 0; in >> id >> left >> top >> right >> bottom;)
+        rects[id] = {left, top, right - left, bottom - top};
+    return rects;
 }
 
 std::optional<int> Harness::WaitForExit(std::chrono::milliseconds timeout) {

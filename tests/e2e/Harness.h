@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +33,14 @@ class Harness {
 
     // Starts program (a name in the program folder) with the working folder as its current folder.
     void Start(const std::string& program);
+    // Copies another executable into the program folder, to be started by its file name.
+    void AddProgram(const std::string& executable);
+    // Where controls of the program stand: runs a layout probe (an executable that builds the
+    // program's window from the same templates and fonts on this display and writes "id left top
+    // right bottom" lines, in the window's client coordinates, into layoutFile of its working
+    // folder), waits for it to end and reads the rectangles by control id. Empty on failure.
+    std::map<int, Geometry> ProbeLayout(const std::string& probeExecutable, const std::string& layoutFile,
+                                        std::chrono::milliseconds timeout);
     // The exit status once the program has ended, waiting up to timeout; nothing while it runs.
     std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
 

@@ -9,6 +9,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
+#include "tests/editor/CellColour.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 #include "views/CConstLogiMHDlg.h"
@@ -29,12 +30,7 @@ void SetUpNew(CConstitutionDlg& d, int code, int language) {
     ASSERT_EQ(d.Initialize(0), 0);
 }
 
-ui::Color BackOf(ui::Window& w, int id) {
-    t::Paint(w);
-    const QColor c =
-        ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
-    return ui::RGB(c.red(), c.green(), c.blue());
-}
+using editor_test::BackOf;
 
 class EditorViews : public ::testing::Test {
   protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ranges>
 
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
@@ -86,11 +87,50 @@ TEST_F(CellTest, ADragInTheEditedDiagramDropsOnAnotherCellOfIt) {
     editor.editMode = 1;
     EXPECT_EQ(t::Drag(*logi, 4001, *logi, 4002), DropEffect::Copy);
     EXPECT_EQ(dadDropWnd, &logi->cells[4002]);
-    // The move rules refuse every move for now, so the source stays selected alone.
-    EXPECT_EQ(editor.selections, (std::vector<std::pair<int, int>>{{4001, 0}}));
+    // Empty onto empty is accepted without change: both cells gold, the view rewritten.
+    EXPECT_EQ(editor.selections, (std::vector<std::pair<int, int>>{{4001, 0}, {4001, 4002}}));
+    EXPECT_EQ(logi->logiRewrites, 1);
+    EXPECT_EQ(physi->physiRewrites, 0);
     EXPECT_TRUE(t::Messages().empty());
     // The source's own drop target is back after its drag.
     EXPECT_TRUE(logi->cells[4001].m_DropTarget.IsRegistered());
+}
+
+TEST_F(CellTest, ARefusedQliMoveNamesTheBoxTypeAndRewritesTheView) {
+    model->m_ConstData.clear();
+    UnitRecord qle;
+    qle.UnitData = "QLE";
+    qle.L_PathNo = 1;
+    qle.L_Height = 0;
+    model->Set_Logical_Data(qle);
+    UnitRecord qli = qle;
+    qli.UnitData = "QLI";
+    qli.QLI_ID = "A";
+    qli.L_PathNo = 0;
+    qli.L_Height = 1;
+    ASSERT_EQ(model->Set_Logical_Data_QLI(qli), 0);
+    const std::vector<UnitRecord> units = model->m_ConstData;
+    editor.editMode = 1;
+    EXPECT_EQ(t::Drag(*logi, 4001, *logi, 4004), DropEffect::Copy);
+    ASSERT_EQ(t::Messages().size(), 1u);
+    EXPECT_EQ(t::Messages()[0].id, 6632 + 1024);
+    EXPECT_EQ(t::Messages()[0].text, "Non-exchangeable because of the exchange not between the QLI's.");
+    EXPECT_EQ(t::Messages()[0].icon, ui::Icon::Stop);
+    EXPECT_EQ(model->m_ConstData, units);
+    EXPECT_EQ(logi->logiRewrites, 1);
+    EXPECT_EQ(editor.selections, (std::vector<std::pair<int, int>>{{4001, 0}}));
+}
+
+TEST_F(CellTest, AControllerRefusalIsShownInTheCellsLanguageWithoutARewrite) {
+    for (CEditForDaD& cell : physi->cells | std::views::values) cell.m_Language = 0;
+    editor.editMode = 2;
+    const std::vector<UnitRecord> units = model->m_ConstData;
+    EXPECT_EQ(t::Drag(*physi, 5000, *physi, 5021), DropEffect::Copy);
+    ASSERT_EQ(t::Messages().size(), 1u);
+    EXPECT_EQ(t::Messages()[0].id, 6633);
+    EXPECT_EQ(model->m_ConstData, units);
+    EXPECT_EQ(physi->physiRewrites, 0);
+    EXPECT_EQ(editor.selections, (std::vector<std::pair<int, int>>{{5000, 0}}));
 }
 
 TEST_F(CellTest, ADragOverTheOtherDiagramOrItsOwnCellDropsNothing) {
