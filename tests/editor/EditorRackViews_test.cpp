@@ -158,8 +158,8 @@ TEST(EditorRackViewsDefault, TwoAndThreeRackModelsShowTheirViews) {
     }
 }
 
-// A drag in the loaded plan's view names the cells under the pointer, decoded with 20 heights.
-TEST_F(EditorRackViews, ADragInTheFiveRackViewNamesTheUnitsUnderThePointer) {
+// A drag in the loaded plan's view exchanges the boxes under the pointer, decoded with 20 heights.
+TEST_F(EditorRackViews, ADragInTheFiveRackViewExchangesTheUnitsUnderThePointer) {
     PhysicalRackView* view = Load(kFiveRackOrnQx);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(d.Get_Edit_Mode(), 2);
@@ -167,9 +167,12 @@ TEST_F(EditorRackViews, ADragInTheFiveRackViewNamesTheUnitsUnderThePointer) {
     ASSERT_NE(dadDropWnd, nullptr);
     UnitRecord to;
     dadDropWnd->SelectGetData(&to, dadDropWnd->GetDlgCtrlID());
-    EXPECT_EQ(to.UnitID, "#02");
+    EXPECT_EQ(to.UnitID, "#01");
     EXPECT_EQ(to.P_RackNo, 1);
     EXPECT_EQ(to.P_Height, 2);
+    EXPECT_EQ(view->ItemText(5022), "QLA      #01/S0000001");
+    EXPECT_EQ(view->ItemText(5001), "QLE      #02/S0000002");
+    EXPECT_EQ(view->ItemText(5021), "QLY      #03/S0000003");
     EXPECT_TRUE(t::Messages().empty());
 }
 

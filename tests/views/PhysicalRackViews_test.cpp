@@ -263,8 +263,8 @@ TEST_F(PhysicalRackViews, NarrowViewsNeverScrollAndRefuseTheForwardedDrags) {
     EXPECT_TRUE(t::Messages().empty());
 }
 
-// The move rules take the two cells of the drop and decode them through the hosting view: in a
-// view of 20 heights, whatever the model, and in a ten-rack view of a model with more racks.
+// A drop exchanges the two boxes under the pointer, decoded through the hosting view: in a view
+// of 20 heights, whatever the model, and in a ten-rack view of a model with more racks.
 TEST_F(PhysicalRackViews, ADropHandsOverTheCellsAndTheUnitsUnderThePointer) {
     struct Case {
         const char* cls;
@@ -293,13 +293,14 @@ TEST_F(PhysicalRackViews, ADropHandsOverTheCellsAndTheUnitsUnderThePointer) {
         EXPECT_EQ(dadSourceEdit->GetDlgCtrlID(), source);
         EXPECT_EQ(dadDropWnd->GetDlgCtrlID(), 5022);
         EXPECT_EQ(view->CellPosition(5022), c.target);
+        // The box under the pointer and the dragged one have changed places.
         UnitRecord from, to;
         dadSourceEdit->SelectGetData(&from, source);
         dadDropWnd->SelectGetData(&to, 5022);
-        EXPECT_EQ(from.UnitID, "#01");
+        EXPECT_EQ(from.UnitID, c.target.height == 2 ? "#02" : "#03");
         EXPECT_EQ(to.P_RackNo, c.target.column);
         EXPECT_EQ(to.P_Height, c.target.height);
-        EXPECT_EQ(to.UnitID, c.target.height == 2 ? "#02" : "#03");
+        EXPECT_EQ(to.UnitID, "#01");
     }
     EXPECT_TRUE(t::Messages().empty());
 }
