@@ -147,10 +147,10 @@ TEST_F(TraceFaultsTest, APartRemovedAfterTheCheckFailsTheImport) {
         SCOPED_TRACE(c.name);
         t::Reset();
         WriteThreeParts(m_Trace);
+        const std::string removed = m_Trace.File(c.removed);
+        const std::string when = *c.when ? m_Trace.File(c.when) : "";
         bool begun = false;
-        open_hook::g_BeforeOpen = [&, removed = m_Trace.File(c.removed),
-                                   when =
-                                       std::string(*c.when ? m_Trace.File(c.when) : "")](const char* path) {
+        open_hook::g_BeforeOpen = [&](const char* path) {
             if (!begun) {
                 begun = IsImportStart(path);
                 if (begun && when.empty()) fs::remove(removed);
