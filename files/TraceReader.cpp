@@ -121,16 +121,26 @@ int TraceReader::collectParts(const std::string& path, TagStates& states) {
         return partNumber(a) < partNumber(b);
     });
     unsigned char lastFlag = 0;
+    // The part numbers read. The set was checked before the import, but a part removed or
+    // replaced since then must not give a plan made of what is left.
+    std::array<bool, 256> numberSeen{};
+    int lastNumber = -1;
     for (const std::string& name : names) {
         core::File part = core::File::OpenRead(core::JoinPath(folder, name));
         if (!part.IsOpen()) return trace_rc::kOpenFailed;
         std::array<unsigned char, kPartHeaderSize> header{};
         if (part.ReadAt(0, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
         lastFlag = header[37];
+        if (numberSeen[header[38]]) return trace_rc::kRefused;
+        numberSeen[header[38]] = true;
+        if (lastFlag == 0) lastNumber = header[38];
         if (int code = iterate_mmblocks(part, states); code != trace_rc::kOk) return code;
         if (states.front().code != trace_rc::kOk) return trace_rc::kOk;
     }
-    return lastFlag == 1 ? trace_rc::kRefused : trace_rc::kOk;
+    if (lastFlag == 1) return trace_rc::kRefused;
+    // As many parts as the last part's number says, each number once: parts 0 to the last.
+    return std::count(numberSeen.begin(), numberSeen.end(), true) == lastNumber + 1 ? trace_rc::kOk
+                                                                                    : trace_rc::kRefused;
 }
 
 // Scans the name up to its first "." for the last run of digits; a run ends the scan when "S",

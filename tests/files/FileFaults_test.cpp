@@ -5,8 +5,6 @@
 // nothing written outside the import's private temporary folder, and the previous plan and files
 // as they were.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +22,7 @@
 #include "tests/files/ConstFileFixture.h"
 #include "tests/files/OpenHook.h"
 #include "tests/files/TraceBuilder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LhaArchive.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
@@ -32,6 +31,7 @@ namespace {
 
 using const_file_test::StandardSettings;
 using testing_support::EntriesOf;
+using testing_support::FileSizeLimit;
 using testing_support::ReadFile;
 using testing_support::TempDir;
 using namespace trace_test;
@@ -56,25 +56,6 @@ struct Plan {
         op.Get_Const_Data_Array(units);
         return units;
     }
-};
-
-// While it lives, a file may grow to at most limit bytes; a longer write fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t limit) {
-        ::getrlimit(RLIMIT_FSIZE, &m_Old);
-        m_OldHandler = ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit small{limit, m_Old.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_Old);
-        ::signal(SIGXFSZ, m_OldHandler);
-    }
-
-  private:
-    rlimit m_Old{};
-    sighandler_t m_OldHandler;
 };
 
 TEST(SaveFaults, AFullDiskOrAReadOnlyFolderFailsAndKeepsTheEarlierFile) {
@@ -252,6 +233,8 @@ TEST_F(TraceFaults, APartRemovedWhileTheImportRunsFails) {
         {"LastPartGoneBeforeItIsRead", "TR_3.dat", 1, "TR_3.dat", 0, trace_rc::kOpenFailed},
         // Gone before the folder is listed: the set now ends on a part that says another follows.
         {"LastPartGoneBeforeTheListing", "TR_3.dat", 0, "", 1, trace_rc::kRefused},
+        // Gone before the folder is listed: the parts left would make a plan without its units.
+        {"MiddlePartGoneBeforeTheListing", "TR_2.dat", 0, "", 1, trace_rc::kRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -305,6 +305,20 @@ TEST_F(TraceImportTest, BrokenTracesFailCleanlyWithTheirCodes) {
              d.Write("T1.dat", Header({.partNo = 1, .more = 1}));
          },
          6},
+        // Sets that changed after they were checked: a part gone, a part there twice.
+        {"PartMissingFromTheSet",
+         [&](TempDir& d) {
+             d.Write("T0.dat", Header({.more = 1}) + GoodBlocks210());
+             d.Write("T2.dat", Header({.partNo = 2}));
+         },
+         6},
+        {"PartNumberTwice",
+         [&](TempDir& d) {
+             d.Write("T0.dat", Header({.more = 1}) + GoodBlocks210());
+             d.Write("T1.dat", Header({.more = 1}));
+             d.Write("T2.dat", Header({.partNo = 2}));
+         },
+         6},
         {"ForeignDatFileInTheSet",
          [&](TempDir& d) {
              d.Write("T0.dat", Header({.more = 1}) + GoodBlocks210());

@@ -49,9 +49,9 @@ class Session : public detail::TestHooks {
             ADD_FAILURE() << "a file dialog without an answer (proposed \"" << request.fileName << "\")";
             return std::nullopt;
         }
-        auto answer = fileAnswers.front();
+        auto answer = std::move(fileAnswers.front());
         fileAnswers.pop_front();
-        return answer;
+        return answer(request);
     }
 
     void OnDragRunning() override {
@@ -86,7 +86,7 @@ class Session : public detail::TestHooks {
     std::vector<MessageBoxRequest> messages;
     std::deque<int> messageAnswers;
     std::vector<FileDialogRequest> fileDialogs;
-    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<std::function<std::optional<std::string>(const FileDialogRequest&)>> fileAnswers;
     std::deque<std::function<void(Dialog&)>> dialogScripts;
     std::function<void()> dragScript;
 };
@@ -215,7 +215,11 @@ const std::vector<FileDialogRequest>& FileDialogs() {
 }
 
 void AnswerNextFileDialog(std::optional<std::string> path) {
-    TheSession().fileAnswers.push_back(std::move(path));
+    TheSession().fileAnswers.push_back([path = std::move(path)](const FileDialogRequest&) { return path; });
+}
+
+void AnswerNextFileDialogWith(std::function<std::optional<std::string>(const FileDialogRequest&)> answer) {
+    TheSession().fileAnswers.push_back(std::move(answer));
 }
 
 void AnswerNextDialog(std::function<void(Dialog&)> script) {

@@ -30,6 +30,9 @@ void AnswerNextMessageBox(int button);
 // answer fails the test and is cancelled.
 const std::vector<FileDialogRequest>& FileDialogs();
 void AnswerNextFileDialog(std::optional<std::string> path);
+// The same, the answer given by a function called as the dialog closes: it may change the file
+// system after the user's choice and before the program acts on it.
+void AnswerNextFileDialogWith(std::function<std::optional<std::string>(const FileDialogRequest&)> answer);
 
 // Modal dialogs: the next DoModal runs script inside its loop once the window is shown; the script
 // must end the dialog. A dialog without a script, or one still open after it, fails the test and
