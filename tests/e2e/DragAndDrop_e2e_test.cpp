@@ -124,4 +124,55 @@ TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
               "2,1,-1,-1,QLA,#00,,\r\n");
 }
 
+// The one-path logical view of the OKT R210 in the real program: after the switch to the
+// logical diagram, a right click on its cell of height 1 opens the box selection there, the
+// chosen box is placed at that height and the plan is saved.
+TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
+    constexpr int kController = 4000, kCell = 4001, kSave = 1007;
+    e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
+    std::ofstream(h.WorkingFolder() + "/probe.txt") << "7 " << kController << ' ' << kCell << '\n';
+    const std::map<int, e2e::Geometry> rects = h.ProbeLayout(TARN_CELL_PROBE, "cells.txt", kPatience);
+    ASSERT_EQ(rects.size(), 3u) << "no layout from the probe";
+
+    h.Start("tarn_tool");
+    const auto language = h.WaitForWindow("Language", kPatience);
+    ASSERT_TRUE(language) << "no language dialog";
+    h.Key(*language, "Return");
+    const auto main = h.WaitForWindow(kMainTitle, kPatience);
+    ASSERT_TRUE(main) << "no main dialog";
+    h.Key(*main, "Return");
+    const auto editor = h.WaitForWindow("OKT R210.* Configuration", kPatience);
+    ASSERT_TRUE(editor) << "no editor";
+    const EditorScreen screen(rects, h.WindowGeometry(*editor));
+
+    h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
+    ASSERT_TRUE(question) << "no question on the first click";
+    h.Key(*question, "Return");
+    h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
+    ASSERT_TRUE(TurnsGold(h, screen, kCell)) << "the click missed its cell";
+
+    h.RunX({"xdotool", "mousemove", "--sync", std::to_string(screen.CentreX(kCell)),
+            std::to_string(screen.CentreY(kCell)), "click", "3"});
+    const auto select = h.WaitForWindow("Select Box", kPatience);
+    ASSERT_TRUE(select) << "no box selection on the cell";
+    // An empty cell starts at the last entry, "Empty": the box type before it.
+    h.Key(*select, "Up");
+    h.Key(*select, "Return");
+
+    h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
+    const auto save = h.WaitForWindow("Save As", kPatience, *editor);
+    ASSERT_TRUE(save) << "no save dialog";
+    const std::string path = h.WorkingFolder() + "/saved.csv";
+    h.Key(*save, "ctrl+a");
+    h.RunX({"xdotool", "type", "--window", *save, path});
+    h.Key(*save, "Return");
+    // Edited logically: the controller at height 0, the chosen QL72 box at height 1.
+    EXPECT_EQ(WaitForFile(path),
+              "7,1,1,0,0\r\n"
+              "42,42,,,,,,,,\r\n"
+              "0,0,-1,-1,OKT R210,#00,,\r\n"
+              "0,1,-1,-1,QL72,,,\r\n");
+}
+
 }  // namespace
