@@ -15,6 +15,7 @@ namespace {
 struct Median {
     double micros = 0;
     double peakKiB = 0;
+    double units = 0;
 };
 
 // Keeps the medians of the repeated runs and shows progress on the console.
@@ -28,6 +29,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
             m.micros = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto peak = run.counters.find("peak_kib");
             if (peak != run.counters.end()) m.peakKiB = peak->second.value;
+            const auto units = run.counters.find("units");
+            if (units != run.counters.end()) m.units = units->second.value;
         }
     }
     const std::map<std::string, Median>& Medians() const { return m_Medians; }
@@ -42,13 +45,16 @@ std::string Time(double micros) {
         std::snprintf(text, sizeof text, "%.3f s", micros / 1e6);
     else if (micros >= 1e3)
         std::snprintf(text, sizeof text, "%.3f ms", micros / 1e3);
-    else
+    else if (micros >= 1)
         std::snprintf(text, sizeof text, "%.2f us", micros);
+    else
+        std::snprintf(text, sizeof text, "%.1f ns", micros * 1e3);
     return text;
 }
 
 void PrintTable(const std::map<std::string, Median>& medians) {
-    std::printf("\n%-46s %12s %12s %7s %10s\n", "figure", "median", "floor", "ratio", "peak MiB");
+    std::printf("\n%-46s %12s %12s %7s %10s %12s\n", "figure", "median", "floor", "ratio", "peak MiB",
+                "per unit");
     for (const bench::Figure& f : bench::Figures()) {
         const auto figure = medians.find(f.name);
         if (figure == medians.end()) continue;
@@ -60,9 +66,12 @@ void PrintTable(const std::map<std::string, Median>& medians) {
             std::snprintf(ratio, sizeof ratio, "%.2f", figure->second.micros / floor->second.micros);
             ratioText = ratio;
         }
-        std::printf("%-46s %12s %12s %7s %10.1f\n", f.name.c_str(), Time(figure->second.micros).c_str(),
-                    floorText.c_str(), ratioText.c_str(), figure->second.peakKiB / 1024);
+        const std::string perUnit =
+            f.perUnit && figure->second.units > 0 ? Time(figure->second.micros / figure->second.units) : "";
+        std::printf("%-46s %12s %12s %7s %10.1f %12s\n", f.name.c_str(), Time(figure->second.micros).c_str(),
+                    floorText.c_str(), ratioText.c_str(), figure->second.peakKiB / 1024, perUnit.c_str());
     }
+    for (const std::string& note : bench::Notes()) std::printf("%s\n", note.c_str());
 }
 
 }  // namespace

@@ -137,11 +137,6 @@ const TraceFiles& Files(const TraceCase& c) {
     return f;
 }
 
-// The folder of this program, where the build puts the import and floor programs too.
-std::string ProgramFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().string();
-}
-
 // Runs the program with its arguments and waits for it; false when it does not exit with 0.
 // cpuSeconds takes the processor time it used (user and system), which the load of a shared
 // machine does not change as it changes the wall time.
@@ -178,15 +173,15 @@ void RunEach(benchmark::State& state, std::vector<std::string> args) {
 }
 
 void Import(benchmark::State& state, const TraceCase* c) {
-    RunEach(state, {ProgramFolder() + "/tarn_bench_import", Files(*c).trace});
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_import", Files(*c).trace});
 }
 
 void ReadBytes(benchmark::State& state, const TraceCase* c) {
-    RunEach(state, {ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
 }
 
 void Unpack(benchmark::State& state, const TraceCase* c) {
-    std::vector<std::string> args{ProgramFolder() + "/tarn_bench_floor", "unpack"};
+    std::vector<std::string> args{bench::ProgramFolder() + "/tarn_bench_floor", "unpack"};
     for (const std::string& archive : Files(*c).archives) args.push_back(archive);
     RunEach(state, args);
 }
