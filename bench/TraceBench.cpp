@@ -180,6 +180,10 @@ void ReadBytes(benchmark::State& state, const TraceCase* c) {
     RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
 }
 
+void CopyBytes(benchmark::State& state, const TraceCase* c) {
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "copy", Files(*c).trace});
+}
+
 void Unpack(benchmark::State& state, const TraceCase* c) {
     std::vector<std::string> args{bench::ProgramFolder() + "/tarn_bench_floor", "unpack"};
     for (const std::string& archive : Files(*c).archives) args.push_back(archive);
@@ -241,14 +245,25 @@ void Register(const std::string& name, Fn fn, const TraceCase& c, bool program) 
     if (program) b->UseManualTime();
 }
 
-// Registers the import of every case with its floor, as programs and inside this process.
+// Registers the import of every case with its floor, as programs and inside this process. The
+// import writes the data of plain blocks into its dumps, so their floor copies the bytes into a
+// file; the import against reading the bytes alone is shown too. The part with a gap holds small
+// dumps: its floor is reading the part.
 const bool kRegistered = [] {
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
-        const std::string floor = plain ? "read_bytes/" : "lhasa_unpack/";
-        Register(std::string("trace_import/") + c.name, Import, c, true);
-        Register(floor + c.name, plain ? ReadBytes : Unpack, c, true);
-        bench::AddFigure(std::string("trace_import/") + c.name, floor + c.name);
+        const std::string import = std::string("trace_import/") + c.name;
+        Register(import, Import, c, true);
+        if (plain) Register(std::string("read_bytes/") + c.name, ReadBytes, c, true);
+        if (plain && c.megabytes > 0) {
+            Register(std::string("copy_bytes/") + c.name, CopyBytes, c, true);
+            bench::AddFigure(import, std::string("copy_bytes/") + c.name);
+        }
+        if (!plain) {
+            Register(std::string("lhasa_unpack/") + c.name, Unpack, c, true);
+            bench::AddFigure(import, std::string("lhasa_unpack/") + c.name);
+        }
+        if (plain) bench::AddFigure(import, std::string("read_bytes/") + c.name);
     }
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
