@@ -219,6 +219,23 @@ void ReadBytesInProcess(benchmark::State& state, const TraceCase* c) {
     bench::ReportPeakMemory(state);
 }
 
+// The bytes copied into a new file by the kernel, and the file deleted again.
+void CopyBytesInProcess(benchmark::State& state, const TraceCase* c) {
+    const TraceFiles& files = Files(*c);
+    const std::string copy = bench::DataFolder() + "/copied.dmp";
+    bench::ResetPeakMemory();
+    for (auto _ : state) {
+        const int in = ::open(files.trace.c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        while (::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0) > 0) {
+        }
+        ::close(in);
+        ::close(out);
+        ::unlink(copy.c_str());
+    }
+    bench::ReportPeakMemory(state);
+}
+
 void UnpackInProcess(benchmark::State& state, const TraceCase* c) {
     const TraceFiles& files = Files(*c);
     const std::string out = bench::DataFolder() + "/unpacked.dmp";
@@ -267,10 +284,18 @@ const bool kRegistered = [] {
     }
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
-        const std::string floor = std::string("in_process/") + (plain ? "read_bytes/" : "lhasa_unpack/");
-        Register(std::string("in_process/trace_import/") + c.name, ImportInProcess, c, false);
-        Register(floor + c.name, plain ? ReadBytesInProcess : UnpackInProcess, c, false);
-        bench::AddFigure(std::string("in_process/trace_import/") + c.name, floor + c.name);
+        const std::string import = std::string("in_process/trace_import/") + c.name;
+        Register(import, ImportInProcess, c, false);
+        if (plain) Register(std::string("in_process/read_bytes/") + c.name, ReadBytesInProcess, c, false);
+        if (plain && c.megabytes > 0) {
+            Register(std::string("in_process/copy_bytes/") + c.name, CopyBytesInProcess, c, false);
+            bench::AddFigure(import, std::string("in_process/copy_bytes/") + c.name);
+        }
+        if (!plain) {
+            Register(std::string("in_process/lhasa_unpack/") + c.name, UnpackInProcess, c, false);
+            bench::AddFigure(import, std::string("in_process/lhasa_unpack/") + c.name);
+        }
+        if (plain) bench::AddFigure(import, std::string("in_process/read_bytes/") + c.name);
     }
     return true;
 }();
