@@ -1,5 +1,6 @@
 #include "bench/BenchSupport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,8 +11,21 @@ std::vector<Figure>& Figures() {
     return figures;
 }
 
-void AddFigure(const std::string& name, const std::string& floor) {
-    Figures().push_back({name, floor});
+void AddFigure(const std::string& name, const std::string& floor, bool perUnit) {
+    Figures().push_back({name, floor, perUnit});
+}
+
+std::vector<std::string>& Notes() {
+    static std::vector<std::string> notes;
+    return notes;
+}
+
+void AddNote(const std::string& note) {
+    Notes().push_back(note);
+}
+
+std::string ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }
 
 // Writing 5 to clear_refs resets the process's peak resident set size (VmHWM).

@@ -9,14 +9,23 @@
 
 namespace bench {
 
-// A figure and the floor it is compared with (empty: printed without a ratio).
+// A figure and the floor it is compared with (empty: printed without a ratio); perUnit: the
+// time per unit is printed too (the benchmark counts its units in the counter "units").
 struct Figure {
     std::string name;
     std::string floor;
+    bool perUnit = false;
 };
 std::vector<Figure>& Figures();
 // Pairs the benchmark name (the figure) with the benchmark it is compared with.
-void AddFigure(const std::string& name, const std::string& floor);
+void AddFigure(const std::string& name, const std::string& floor, bool perUnit = false);
+
+// Lines printed under the figures (what was not measured, and why).
+std::vector<std::string>& Notes();
+void AddNote(const std::string& note);
+
+// The folder of the benchmark program, where the build puts the programs it runs too.
+std::string ProgramFolder();
 
 // Forgets the peak memory so far, so that the next reading covers only what follows.
 void ResetPeakMemory();

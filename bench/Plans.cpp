@@ -8,9 +8,9 @@
 namespace bench {
 
 const std::vector<Family>& Families() {
-    static const std::vector<Family> families{{0, "ORN210"},    {2, "ORN230"},      {4, "ORN_QX"},
-                                              {5, "ORN250"},    {6, "ORN_QX_QL72"}, {7, "OKT_R210"},
-                                              {11, "OKT_R240"}, {13, "OKT_R280"}};
+    static const std::vector<Family> families{
+        {0, "ORN210"},   {2, "ORN230"},   {4, "ORN_QX"},    {5, "ORN250"},    {6, "ORN_QX_QL72"},
+        {7, "OKT_R210"}, {9, "OKT_R220"}, {11, "OKT_R240"}, {12, "OKT_R260"}, {13, "OKT_R280"}};
     return families;
 }
 

@@ -137,11 +137,6 @@ const TraceFiles& Files(const TraceCase& c) {
     return f;
 }
 
-// The folder of this program, where the build puts the import and floor programs too.
-std::string ProgramFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path().string();
-}
-
 // Runs the program with its arguments and waits for it; false when it does not exit with 0.
 // cpuSeconds takes the processor time it used (user and system), which the load of a shared
 // machine does not change as it changes the wall time.
@@ -178,15 +173,19 @@ void RunEach(benchmark::State& state, std::vector<std::string> args) {
 }
 
 void Import(benchmark::State& state, const TraceCase* c) {
-    RunEach(state, {ProgramFolder() + "/tarn_bench_import", Files(*c).trace});
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_import", Files(*c).trace});
 }
 
 void ReadBytes(benchmark::State& state, const TraceCase* c) {
-    RunEach(state, {ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
+}
+
+void CopyBytes(benchmark::State& state, const TraceCase* c) {
+    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "copy", Files(*c).trace});
 }
 
 void Unpack(benchmark::State& state, const TraceCase* c) {
-    std::vector<std::string> args{ProgramFolder() + "/tarn_bench_floor", "unpack"};
+    std::vector<std::string> args{bench::ProgramFolder() + "/tarn_bench_floor", "unpack"};
     for (const std::string& archive : Files(*c).archives) args.push_back(archive);
     RunEach(state, args);
 }
@@ -220,6 +219,23 @@ void ReadBytesInProcess(benchmark::State& state, const TraceCase* c) {
     bench::ReportPeakMemory(state);
 }
 
+// The bytes copied into a new file by the kernel, and the file deleted again.
+void CopyBytesInProcess(benchmark::State& state, const TraceCase* c) {
+    const TraceFiles& files = Files(*c);
+    const std::string copy = bench::DataFolder() + "/copied.dmp";
+    bench::ResetPeakMemory();
+    for (auto _ : state) {
+        const int in = ::open(files.trace.c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        while (::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0) > 0) {
+        }
+        ::close(in);
+        ::close(out);
+        ::unlink(copy.c_str());
+    }
+    bench::ReportPeakMemory(state);
+}
+
 void UnpackInProcess(benchmark::State& state, const TraceCase* c) {
     const TraceFiles& files = Files(*c);
     const std::string out = bench::DataFolder() + "/unpacked.dmp";
@@ -246,21 +262,40 @@ void Register(const std::string& name, Fn fn, const TraceCase& c, bool program) 
     if (program) b->UseManualTime();
 }
 
-// Registers the import of every case with its floor, as programs and inside this process.
+// Registers the import of every case with its floor, as programs and inside this process. The
+// import writes the data of plain blocks into its dumps, so their floor copies the bytes into a
+// file; the import against reading the bytes alone is shown too. The part with a gap holds small
+// dumps: its floor is reading the part.
 const bool kRegistered = [] {
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
-        const std::string floor = plain ? "read_bytes/" : "lhasa_unpack/";
-        Register(std::string("trace_import/") + c.name, Import, c, true);
-        Register(floor + c.name, plain ? ReadBytes : Unpack, c, true);
-        bench::AddFigure(std::string("trace_import/") + c.name, floor + c.name);
+        const std::string import = std::string("trace_import/") + c.name;
+        Register(import, Import, c, true);
+        if (plain) Register(std::string("read_bytes/") + c.name, ReadBytes, c, true);
+        if (plain && c.megabytes > 0) {
+            Register(std::string("copy_bytes/") + c.name, CopyBytes, c, true);
+            bench::AddFigure(import, std::string("copy_bytes/") + c.name);
+        }
+        if (!plain) {
+            Register(std::string("lhasa_unpack/") + c.name, Unpack, c, true);
+            bench::AddFigure(import, std::string("lhasa_unpack/") + c.name);
+        }
+        if (plain) bench::AddFigure(import, std::string("read_bytes/") + c.name);
     }
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
-        const std::string floor = std::string("in_process/") + (plain ? "read_bytes/" : "lhasa_unpack/");
-        Register(std::string("in_process/trace_import/") + c.name, ImportInProcess, c, false);
-        Register(floor + c.name, plain ? ReadBytesInProcess : UnpackInProcess, c, false);
-        bench::AddFigure(std::string("in_process/trace_import/") + c.name, floor + c.name);
+        const std::string import = std::string("in_process/trace_import/") + c.name;
+        Register(import, ImportInProcess, c, false);
+        if (plain) Register(std::string("in_process/read_bytes/") + c.name, ReadBytesInProcess, c, false);
+        if (plain && c.megabytes > 0) {
+            Register(std::string("in_process/copy_bytes/") + c.name, CopyBytesInProcess, c, false);
+            bench::AddFigure(import, std::string("in_process/copy_bytes/") + c.name);
+        }
+        if (!plain) {
+            Register(std::string("in_process/lhasa_unpack/") + c.name, UnpackInProcess, c, false);
+            bench::AddFigure(import, std::string("in_process/lhasa_unpack/") + c.name);
+        }
+        if (plain) bench::AddFigure(import, std::string("in_process/read_bytes/") + c.name);
     }
     return true;
 }();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "files/TraceResultCodes.h"
 
@@ -19,24 +21,43 @@ namespace {
 
 using Row = DumpParser::TypeRow;
 
-// The parsers read through this: missing bytes beyond the end of a short dump read as 0.
+// The parsers read through this: missing bytes beyond the end of a short dump read as 0. The
+// dump is read in windows of 64 KiB, as the parsers take a few bytes at a time.
 class DumpBytes {
   public:
     explicit DumpBytes(const core::File& dump) : m_Dump(dump) {}
-    std::uint8_t Byte(std::uint64_t offset) const {
-        std::uint8_t b = 0;
-        m_Dump.ReadAt(offset, &b, 1);
-        return b;
+    std::uint8_t Byte(std::uint64_t offset) {
+        const std::string_view byte = Span(offset, 1);
+        return byte.empty() ? 0 : static_cast<std::uint8_t>(byte.front());
     }
     // A text of at most size bytes, ending at its first zero byte.
-    std::string Text(std::uint64_t offset, std::size_t size) const {
-        std::string text(size, '\0');
-        text.resize(m_Dump.ReadAt(offset, text.data(), size));
-        return text.substr(0, text.find('\0'));
+    std::string Text(std::uint64_t offset, std::size_t size) {
+        const std::string_view text = Span(offset, size);
+        return std::string(text.substr(0, text.find('\0')));
     }
 
   private:
+    static constexpr std::size_t kWindow = 64 * 1024;
+
+    // The bytes from offset on, size of them or fewer at the end of the dump.
+    std::string_view Span(std::uint64_t offset, std::size_t size) {
+        const std::uint64_t end = m_Start + m_Length;
+        const bool inWindow = offset >= m_Start && (offset + size <= end || (m_AtEnd && offset <= end));
+        if (!inWindow) {
+            m_Window.resize(std::max(kWindow, size));
+            m_Start = offset;
+            m_Length = m_Dump.ReadAt(offset, m_Window.data(), m_Window.size());
+            m_AtEnd = m_Length < m_Window.size();
+        }
+        const std::size_t from = static_cast<std::size_t>(offset - m_Start);
+        return std::string_view(m_Window.data() + from, std::min(size, m_Length - from));
+    }
+
     const core::File& m_Dump;
+    std::string m_Window;
+    std::uint64_t m_Start = 0;
+    std::size_t m_Length = 0;
+    bool m_AtEnd = false;  // the window reaches the end of the dump
 };
 
 // Serials and box codes go into the comma-separated configuration file.
@@ -127,7 +148,7 @@ DumpParser::DumpParser(const CIniSetting& settings, int modelKind, bool oldLayou
 
 // 6: both serial texts empty, both set and different, or one holding a byte the file cannot take.
 int DumpParser::parseCHKF(const core::File& dump) {
-    const DumpBytes bytes(dump);
+    DumpBytes bytes(dump);
     const std::string a = bytes.Text(kChkfSerialA, kSerialSize);
     const std::string b = bytes.Text(kChkfSerialB, kSerialSize);
     if (a.empty() && b.empty()) return trace_rc::kRefused;
@@ -140,7 +161,7 @@ int DumpParser::parseCHKF(const core::File& dump) {
 }
 
 int DumpParser::parseUWWN(const core::File& dump) {
-    const DumpBytes bytes(dump);
+    DumpBytes bytes(dump);
     m_BoxCode.fill({});
     const int first = m_TraceInfo.ModelKind == TraceInfo::kOrn250 ? 0 : 1;
     for (int i = first; i < TraceInfo::kUnitCount; ++i) {
@@ -157,7 +178,7 @@ int DumpParser::parseUWWN(const core::File& dump) {
 // number outside the entry table; 8: the dump is empty.
 int DumpParser::parseBKRT(const core::File& dump) {
     if (dump.Size() == 0) return trace_rc::kUnpackFailed;
-    const DumpBytes bytes(dump);
+    DumpBytes bytes(dump);
     const std::uint64_t base = KindOf(m_TraceInfo.ModelKind).bkrtBase;
     for (int e = 0; e < TraceInfo::kUnitCount; ++e) {
         std::uint64_t half = base + std::uint64_t{kBkrtEntry} * static_cast<std::uint64_t>(e);
@@ -185,7 +206,7 @@ int DumpParser::parseDI2O(const core::File& dump) {
     m_PathMax = kind.pathMax;
     m_PathNo = kind.pathStart;
     if (dump.Size() == 0) return trace_rc::kUnpackFailed;
-    const DumpBytes bytes(dump);
+    DumpBytes bytes(dump);
     for (int i = 0; i < m_ScanUnitNum; ++i) {
         const std::uint64_t at = kDi2oStart + std::uint64_t{kDi2oRecord} * static_cast<std::uint64_t>(i);
         const std::uint8_t code = bytes.Byte(at);

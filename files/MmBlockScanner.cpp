@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::uint64_t kPartHeaderSize = 64;
 constexpr std::size_t kMarkSize = 5;  // "MM", two hexadecimal digits, a blank
+// A search for a mark first reads a small window, as the next block mostly follows at once, and
+// goes on in large reads through a gap.
+constexpr std::size_t kProbeSize = 4096;
 constexpr std::size_t kBufferSize = 1 << 20;
 
 bool IsHex(char c) {
@@ -63,15 +66,16 @@ bool ParseBlockHeader(std::string_view text, std::string& name, std::uint64_t& s
 }  // namespace
 
 MmBlockScanner::MmBlockScanner(const core::File& part)
-    : m_Part(part), m_End(part.Size()), m_Pos(kPartHeaderSize), m_Buffer(kBufferSize) {}
+    : m_Part(part), m_End(part.Size()), m_Pos(kPartHeaderSize), m_Buffer(kProbeSize) {}
 
-std::size_t MmBlockScanner::Fill(std::uint64_t pos, std::size_t want) {
+std::size_t MmBlockScanner::Fill(std::uint64_t pos, std::size_t want, std::size_t read) {
     const std::uint64_t bufferEnd = m_BufferStart + m_BufferLength;
     const std::uint64_t wantEnd = std::min(m_End, pos + want);
     if (pos < m_BufferStart || wantEnd > bufferEnd) {
-        if (m_Buffer.size() < want) m_Buffer.resize(want);
+        const std::size_t size = std::max(want, read);
+        if (m_Buffer.size() < size) m_Buffer.resize(size);
         m_BufferStart = pos;
-        m_BufferLength = m_Part.ReadAt(pos, m_Buffer.data(), m_Buffer.size());
+        m_BufferLength = m_Part.ReadAt(pos, m_Buffer.data(), size);
     }
     const std::uint64_t end = m_BufferStart + m_BufferLength;
     return end > pos ? static_cast<std::size_t>(end - pos) : 0;
@@ -79,8 +83,8 @@ std::size_t MmBlockScanner::Fill(std::uint64_t pos, std::size_t want) {
 
 // Moves m_Pos to the first block mark at or after it that lies wholly within the part.
 bool MmBlockScanner::FindMark() {
-    for (;;) {
-        const std::size_t have = Fill(m_Pos, kMarkSize);
+    for (std::size_t read = kProbeSize;; read = kBufferSize) {
+        const std::size_t have = Fill(m_Pos, kMarkSize, read);
         if (have < kMarkSize) return false;
         const char* from = At(m_Pos);
         const std::size_t last = have - kMarkSize;  // the last offset a whole mark fits at
@@ -102,7 +106,7 @@ MmBlockScanner::Step MmBlockScanner::Next(Block& block) {
     if (!FindMark()) return Step::kMalformed;
     const std::size_t length = static_cast<std::size_t>(blockHeaderLength(At(m_Pos)));
     const std::uint64_t textAt = m_Pos + kMarkSize;
-    if (Fill(textAt, length) < length) return Step::kMalformed;
+    if (Fill(textAt, length, kProbeSize) < length) return Step::kMalformed;
     if (!ParseBlockHeader(std::string_view(At(textAt), length), block.name, block.size))
         return Step::kMalformed;
     block.start = textAt + length;

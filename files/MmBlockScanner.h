@@ -1,6 +1,7 @@
 // MmBlockScanner.h: walks the MM blocks of one trace part in a single pass, reading the part
-// through a large buffer: the bytes between blocks are searched for the next block mark in the
-// buffer, and the data of a block is passed over, not read.
+// through a buffer (a small read where the next block follows at once, large reads through a
+// gap): the bytes between blocks are searched for the next block mark in the buffer, and the
+// data of a block is passed over, not read.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +28,9 @@ class MmBlockScanner {
 
   private:
     // Makes the bytes from pos on available in the buffer, up to want of them (fewer at the end
-    // of the part); returns how many there are from pos to the end of the buffer.
-    std::size_t Fill(std::uint64_t pos, std::size_t want);
+    // of the part), reading at least read bytes when it reads; returns how many there are from
+    // pos to the end of the buffer.
+    std::size_t Fill(std::uint64_t pos, std::size_t want, std::size_t read);
     const char* At(std::uint64_t pos) const { return m_Buffer.data() + (pos - m_BufferStart); }
     bool FindMark();
 

@@ -17,7 +17,12 @@ namespace {
 constexpr std::uint64_t kPartHeaderSize = 64;
 
 // Copies count bytes from offset of from to the end of to: 7 on a short read, 10 on a short write.
+// The kernel copies what it can; the rest (the part ends early, or the kernel cannot copy between
+// the files) goes through a buffer, which tells a short read from a short write.
 int copyBytes(const core::File& from, std::uint64_t offset, std::uint64_t count, const core::File& to) {
+    const std::uint64_t copied = from.CopyTo(offset, count, to);
+    offset += copied;
+    count -= copied;
     std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 20)));
     while (count > 0) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size()));

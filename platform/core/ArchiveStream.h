@@ -13,7 +13,7 @@ namespace core {
 
 class ArchiveStream {
   public:
-    static constexpr std::size_t kBufferSize = 256 * 1024;
+    static constexpr std::size_t kBufferSize = 64 * 1024;
 
     // The archive is the size bytes of file from offset; the file must outlive the stream.
     ArchiveStream(const File& file, std::uint64_t offset, std::uint64_t size);

@@ -1,5 +1,5 @@
 // Crc16.h: the CRC-16 that LHA archives carry for each member (polynomial 0x8005, reflected,
-// starting at 0), computed a byte at a time through a table.
+// starting at 0), computed eight bytes at a time through tables.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,10 @@
 #include "platform/core/InstanceLock.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 #include "platform/core/Folder.h"
 
@@ -22,7 +22,9 @@ InstanceLock::InstanceLock(std::string name, std::string folder)
     : m_Path(JoinPath(folder.empty() ? DefaultFolder() : folder,
                       name + "-" + std::to_string(::getuid()) + ".lock")) {}
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock() {
+    Release();
+}
 
 InstanceLock::Result InstanceLock::Acquire() {
     if (m_Fd >= 0) return Result::Acquired;

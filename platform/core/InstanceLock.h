@@ -10,7 +10,7 @@
 namespace core {
 
 class InstanceLock {
-public:
+  public:
     enum class Result { Acquired, AlreadyHeld, Failed };
 
     // folder empty: $XDG_RUNTIME_DIR, else /tmp.
@@ -24,7 +24,7 @@ public:
     const std::string& Path() const { return m_Path; }
     const std::string& Detail() const { return m_Detail; }
 
-private:
+  private:
     std::string m_Path;
     std::string m_Detail;
     int m_Fd = -1;

@@ -90,7 +90,7 @@ bool IsPlainFileEntry(const LHAFileHeader& header) {
 
 // Unpacks the current member into out; false when its data is short, long or damaged.
 bool Unpack(Reader& reader, const LHAFileHeader& header, const File& out) {
-    std::vector<unsigned char> buf(256 * 1024);
+    std::vector<unsigned char> buf(64 * 1024);
     std::uint64_t total = 0;
     std::uint16_t crc = 0;
     while (std::size_t n = reader.Read(buf.data(), buf.size())) {

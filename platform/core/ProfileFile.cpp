@@ -1,15 +1,17 @@
 #include "platform/core/ProfileFile.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
 
 namespace core {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -87,7 +89,8 @@ std::string ProfileFile::Get(std::string_view section, std::string_view key, std
         if (line.empty() || line.front() == ';') return true;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            std::string_view name = Trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
+            std::string_view name =
+                Trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
             // Only the first section of a name is read, as with the system's reader.
             if (inSection) return false;
             inSection = !seenSection && SameNoCase(name, section);

@@ -12,7 +12,7 @@
 namespace core {
 
 class ProfileFile {
-public:
+  public:
     // Larger files are not settings files; they are refused rather than read.
     static constexpr std::size_t kMaxBytes = 1 << 20;
 
@@ -23,7 +23,7 @@ public:
     // terminating zero), or empty when the section or key is absent.
     std::string Get(std::string_view section, std::string_view key, std::size_t bufferSize) const;
 
-private:
+  private:
     std::string m_Text;
 };
 

@@ -24,7 +24,11 @@ std::optional<std::string> Convert(const char* to, const char* from, std::string
 
 }  // namespace
 
-std::optional<std::string> Cp932ToUtf8(std::string_view bytes) { return Convert("UTF-8", "CP932", bytes); }
-std::optional<std::string> Utf8ToCp932(std::string_view text) { return Convert("CP932", "UTF-8", text); }
+std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
+    return Convert("UTF-8", "CP932", bytes);
+}
+std::optional<std::string> Utf8ToCp932(std::string_view text) {
+    return Convert("CP932", "UTF-8", text);
+}
 
 }  // namespace core

@@ -34,4 +34,18 @@ TEST(Crc16, AgreesWithTheBitwiseCrcOfTheTestArchivesInPiecesOrWhole) {
     EXPECT_EQ(core::Crc16(first, data.data() + 1234, data.size() - 1234), whole);
 }
 
+TEST(Crc16, AgreesWithTheBitwiseCrcForEveryLengthAndStartAroundEightBytes) {
+    const std::string data = std::string(
+        "\x01\xFF\x80\x7F"
+        "abcdefghijklmnopq"
+        "\x00\x55\xAA",
+        24);
+    for (std::size_t start = 0; start < 8; ++start)
+        for (std::size_t length = 0; start + length <= data.size(); ++length) {
+            SCOPED_TRACE(std::to_string(start) + "+" + std::to_string(length));
+            EXPECT_EQ(core::Crc16(0, data.data() + start, length),
+                      testing_support::LhaCrc(data.substr(start, length)));
+        }
+}
+
 }  // namespace
