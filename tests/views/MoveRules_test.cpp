@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tests/views/MoveTable.h"
 
 namespace {
@@ -162,6 +167,59 @@ TEST(MoveRulesPQH, EightPathMovesAndTheControllersRack) {
                   kMoved,
                   {{{"OKT R280", "", 0, 9}}}},
              });
+}
+
+// Every model code picks its family: its own controller names (and only those) stay in rack 0
+// of the physical diagram and, where the family has one, in the logical controller cell.
+TEST(MoveRulesDispatch, EachModelCodeKnowsItsControllers) {
+    const std::vector<std::string> kAllNames = {"ORN210",   "ORN230",   "ORN250",   "ORN QX",  "OKT R210",
+                                                "OKT R220", "OKT R240", "OKT R260", "OKT R280"};
+    struct Row {
+        int code;
+        CellGrid physical;
+        std::optional<CellGrid> logical;  // the grid of a family with a logical controller cell
+        Cell spot;
+        std::vector<std::string> own;
+    };
+    const CellGrid tenRacks = CellGrid::Physical(10, 21);
+    const CellGrid wide = CellGrid::Logical(Kind::TwoPathWideBase);
+    const Row kRows[] = {
+        {0, kTwoRacks, kOnePath, {0, 0}, {"ORN210"}},
+        {1, kTwoRacks, kOnePath, {0, 0}, {"ORN210"}},
+        {2, CellGrid::Physical(3, 21), wide, {1, 0}, {"ORN230"}},
+        {3, CellGrid::Physical(3, 21), wide, {1, 0}, {"ORN230"}},
+        {4, tenRacks, std::nullopt, {}, {"ORN QX"}},
+        {5, tenRacks, std::nullopt, {}, {"ORN250"}},
+        {6, tenRacks, std::nullopt, {}, {"ORN QX"}},
+        {7, kTwoRacks, kOnePath, {0, 0}, {"OKT R210", "OKT R220"}},
+        {8, kTwoRacks, kOnePath, {0, 0}, {"OKT R210", "OKT R220"}},
+        {9, kTwoRacks, kOnePath, {0, 0}, {"OKT R210", "OKT R220"}},
+        {10, kTwoRacks, kOnePath, {0, 0}, {"OKT R210", "OKT R220"}},
+        {11, tenRacks, std::nullopt, {}, {"OKT R240", "OKT R260"}},
+        {12, tenRacks, std::nullopt, {}, {"OKT R240", "OKT R260"}},
+        {13, tenRacks, std::nullopt, {}, {"OKT R280"}},
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE("model code " + std::to_string(row.code));
+        std::vector<MoveCase> physical, logical;
+        for (const std::string& name : kAllNames) {
+            const bool own = std::find(row.own.begin(), row.own.end(), name) != row.own.end();
+            physical.push_back({name.c_str(),
+                                {{name, "", 0, 0}},
+                                {0, 0},
+                                {1, 0},
+                                own ? Refused(kCannotSetHere, false) : kMoved,
+                                own ? std::nullopt : std::optional<std::vector<Unit>>{{{name, "", 1, 0}}}});
+            logical.push_back({name.c_str(),
+                               {{name, "", row.spot.column, row.spot.height}},
+                               row.spot,
+                               {0, 5},
+                               own ? Refused(kControllerMoved, false) : kMoved,
+                               own ? std::nullopt : std::optional<std::vector<Unit>>{{{name, "", 0, 5}}}});
+        }
+        RunMoves(row.code, row.physical, physical);
+        if (row.logical) RunMoves(row.code, *row.logical, logical);
+    }
 }
 
 TEST(MoveRulesBadInput, ADropThatNamesNoCellOfTheViewMovesNothing) {
