@@ -162,6 +162,22 @@ TEST(QliPairMoves, TwoPathPairsKeepOffTheControllersCell) {
                   kMoved,
                   {{{"ORN230", "", 1, 0}, {"QLI", "A", 1, 3, "#01"}, {"QLI", "B", 0, 4, "#01"}}}},
                  {"HalfOntoTheController", base, {0, 2}, {1, 0}, Refused(6619, false), {}},
+                 {"BHalfOntoAPairAcrossARow",
+                  With(base, {{"QLI", "A", 1, 5, "#02"}, {"QLI", "B", 0, 6, "#02"}}),
+                  {1, 2},
+                  {1, 5},
+                  kMoved,
+                  {{{"ORN230", "", 1, 0},
+                    {"QLI", "A", 0, 2, "#02"},
+                    {"QLI", "B", 1, 2, "#02"},
+                    {"QLI", "A", 1, 5, "#01"},
+                    {"QLI", "B", 0, 6, "#01"}}}},
+                 {"ALoneBBesideTheControllerTakesNoPair",
+                  With(base, {{"QLI", "B", 0, 1, "#03"}}),
+                  {1, 2},
+                  {0, 1},
+                  kSplitRefused,
+                  {}},
              });
 }
 
