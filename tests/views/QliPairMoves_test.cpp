@@ -288,27 +288,20 @@ void SweepAllDrops(int modelCode, CellGrid grid, const std::vector<Unit>& layout
 }
 
 TEST(QliPairMoves, NoDropLosesABoxOrSplitsAPair) {
-    SweepAllDrops(5, kFourPath,
-                  {{"QLI", "A", 0, 0, "#00"},
-                   {"QLI", "B", 1, 0, "#00"},
-                   {"QLE", "", 2, 0, "#01"},
-                   {"QLI", "A", 3, 0, "#02"},
-                   {"QLI", "B", 0, 1, "#02"},
-                   {"QLI", "a", 2, 1, "#03"},
-                   {"QLA", "", 0, 2, "#04"},
-                   {"QLI", "A", 2, 2, "#05"},
-                   {"QLI", "B", 3, 2, "#05"},
-                   {"QLI", "a", 3, 3, "#06"}},
-                  20);
-    SweepAllDrops(2, CellGrid::Logical(Kind::TwoPathWideBase),
-                  {{"ORN230", "", 1, 0},
-                   {"QLI", "A", 0, 1, "#00"},
-                   {"QLI", "B", 1, 1, "#00"},
-                   {"QLI", "a", 0, 2, "#01"},
-                   {"QLE", "", 1, 3, "#02"},
-                   {"QLI", "A", 1, 4, "#03"},
-                   {"QLI", "B", 0, 5, "#03"}},
-                  12);
+    const std::vector<Unit> fourPaths = {{"QLI", "A", 0, 0, "#00"}, {"QLI", "B", 1, 0, "#00"},
+                                         {"QLE", "", 2, 0, "#01"},  {"QLI", "A", 3, 0, "#02"},
+                                         {"QLI", "B", 0, 1, "#02"}, {"QLI", "a", 2, 1, "#03"},
+                                         {"QLA", "", 0, 2, "#04"},  {"QLI", "A", 2, 2, "#05"},
+                                         {"QLI", "B", 3, 2, "#05"}, {"QLI", "a", 3, 3, "#06"}};
+    const std::vector<Unit> twoPaths = {{"ORN230", "", 1, 0},      {"QLI", "A", 0, 1, "#00"},
+                                        {"QLI", "B", 1, 1, "#00"}, {"QLI", "a", 0, 2, "#01"},
+                                        {"QLE", "", 1, 3, "#02"},  {"QLI", "A", 1, 4, "#03"},
+                                        {"QLI", "B", 0, 5, "#03"}};
+    for (bool bFirst : {false, true}) {
+        SCOPED_TRACE(OrderName(bFirst));
+        SweepAllDrops(5, kFourPath, fourPaths, 20, bFirst);
+        SweepAllDrops(2, CellGrid::Logical(Kind::TwoPathWideBase), twoPaths, 12, bFirst);
+    }
 }
 
 TEST(QliPairMoves, NoPhysicalDropLosesABoxOrAHalf) {
