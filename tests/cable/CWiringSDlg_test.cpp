@@ -10,11 +10,13 @@
 namespace {
 
 namespace t = ui::test;
+using cable_test::CaptionMismatches;
 using cable_test::CountingModelWith;
 using cable_test::Id;
 using cable_test::MiddleOf;
 using cable_test::OpenFigure;
 using cable_test::PensAfter;
+using cable_test::Shot;
 using cable_test::ShownColor;
 using cable_test::ViewOf;
 
@@ -190,6 +192,25 @@ TEST_F(WiringSDlgTest, SelectionOfAnIdOutsideTheRacksHighlightsNothing) {
     view->Invalidate();
     for (const t::Segment& s : t::Paint(*view).segments) EXPECT_EQ(s.pen.style, ui::PenStyle::Dot);
     EXPECT_EQ(ShownColor(dlg, *view, Id(0, 0)), ui::ButtonFaceColor());
+}
+
+TEST(WiringSDlgCaptions, EachRackShowsItsCaptionInTheUsersLanguage) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        t::Reset();
+        auto model = CountingModelWith(3, kUnits);
+        CWiringDlg dlg;
+        ASSERT_TRUE(OpenFigure(dlg, model.get(), 2, language));
+        const CWiringPQDlg& view = *ViewOf(dlg);
+        const ui::Bitmap shot = Shot(dlg);
+        const int first = language == 0 ? 137 : 132;
+        for (int rack = 0; rack < 3; ++rack) {
+            EXPECT_EQ(CaptionMismatches(shot, dlg, view, rack, first + rack), 0) << rack;
+            EXPECT_GT(CaptionMismatches(shot, dlg, view, rack, first + (rack + 1) % 3), 0)
+                << "another rack's";
+        }
+        dlg.EndDialog(ui::kIdCancel);
+    }
 }
 
 }  // namespace

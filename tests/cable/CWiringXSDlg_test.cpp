@@ -10,11 +10,13 @@
 namespace {
 
 namespace t = ui::test;
+using cable_test::CaptionMismatches;
 using cable_test::CountingModelWith;
 using cable_test::Id;
 using cable_test::MiddleOf;
 using cable_test::OpenFigure;
 using cable_test::PensAfter;
+using cable_test::Shot;
 using cable_test::ShownColor;
 using cable_test::ViewOf;
 
@@ -184,6 +186,23 @@ TEST_F(WiringXSDlgTest, UnitsOutsideTheGridGetNoCable) {
     const t::Recording r = t::Paint(*view);
     EXPECT_TRUE(r.segments.empty());
     EXPECT_EQ(r.shapes.size(), 2u) << "the controller's ports only";
+}
+
+TEST_F(WiringXSDlgTest, EachRackShowsItsCaptionInTheUsersLanguage) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        t::Reset();
+        model = CountingModelWith(2, kUnits);
+        ASSERT_TRUE(OpenFigure(dlg, model.get(), 0, language));
+        view = ViewOf(dlg);
+        const ui::Bitmap shot = Shot(dlg);
+        const int first = language == 0 ? 137 : 132;
+        for (int rack = 0; rack < 2; ++rack) {
+            EXPECT_EQ(CaptionMismatches(shot, dlg, *view, rack, first + rack), 0) << rack;
+            EXPECT_GT(CaptionMismatches(shot, dlg, *view, rack, first + 1 - rack), 0) << "the other rack's";
+        }
+        dlg.EndDialog(ui::kIdCancel);
+    }
 }
 
 }  // namespace

@@ -73,6 +73,38 @@ TEST(ThreeRackFigure, CablesRunThroughTheQliPairThatWrapsFromPathOneToPathZero) 
     EXPECT_EQ(RouteCables(layout, LineMode::Standard, 0), expected);
 }
 
+TEST(ThreeRackFigure, QliBoxFirstOnBothPathsTakesEachPathAtItsOwnHalf) {
+    // The "A" half on path 0 and the "B" half on path 1, both first after the controller.
+    auto model = Orn230({"ORN230 L1,0 P0,0 #00", "QLI.A L0,1 P0,1 #01", "QLI.B L1,1 P0,1 #01",
+                         "QLE L0,2 P0,2 #02", "QLE L1,2 P0,3 #03"});
+    const WiringLayout layout(*model, StandardSettings(), ThreeRackRow());
+    EXPECT_EQ(layout.BoxOf(Id(0, 1))->rect, (ui::Rect{5, 454, 305, 497}));
+    const std::vector<Cable> expected = {
+        {{32, 510}, {249, 477}, 0}, {{247, 510}, {277, 477}, 2},  // to the "A" half, path 0
+        {{52, 510}, {9, 471}, 0},   {{267, 510}, {37, 471}, 2},   // to the "B" half, path 1
+        {{263, 477}, {25, 438}, 0}, {{291, 477}, {250, 444}, 2},  // "A" half to #02
+        {{23, 471}, {25, 415}, 0},  {{51, 471}, {250, 421}, 2},   // "B" half to #03
+    };
+    EXPECT_EQ(RouteCables(layout, LineMode::Standard, 0), expected);
+    // Row 0 of path 0 is empty; the controller, in row 0 of path 1, stands before the "B" half.
+    const int neighbours[4] = {Id(0, 2), 0, Id(0, 3), Id(0, 0)};
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(layout.Neighbour(Id(0, 1), d), neighbours[d]) << d;
+}
+
+TEST(ThreeRackFigure, TwoQloBoxesLeaveTheTopThreePositionsWithoutABox) {
+    std::vector<std::string> units = {"ORN230 L1,0 P0,0 #00", "QLO L0,1 P1,0 #01", "QLO L0,2 P1,1 #02"};
+    for (int row = 2; row < 21; ++row)
+        units.push_back("QLE L0," + std::to_string(row + 1) + " P1," + std::to_string(row) + " #" +
+                        std::to_string(row));
+    auto model = Orn230(units);
+    const WiringLayout layout(*model, StandardSettings(), ThreeRackRow());
+    const UnitBox* top = layout.BoxOf(Id(1, 17));
+    ASSERT_NE(top, nullptr) << "2 x 5 + 16 x 2 units make 42";
+    EXPECT_EQ(top->rect, (ui::Rect{310, 43, 610, 63}));
+    for (int row = 18; row < 21; ++row) EXPECT_EQ(layout.BoxOf(Id(1, row)), nullptr) << row;
+    EXPECT_EQ(layout.HitTest({400, 30}), 0);
+}
+
 TEST(ThreeRackFigure, EachModeHighlightsItsCables) {
     auto model = Orn230(kUnits);
     const WiringLayout layout(*model, StandardSettings(), ThreeRackRow());

@@ -47,7 +47,7 @@ ui::Point MiddleOf(const CWiringPQDlg& view, int id) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset) {
+ui::Bitmap Shot(CWiringDlg& dlg) {
     testing_support::TempDir dir;
     const std::string png = dir.Path() + "/shot.png";
     EXPECT_TRUE(ui::test::Grab(dlg, png));
@@ -57,9 +57,26 @@ ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inse
         while ((ch = std::fgetc(f)) != EOF) bytes.push_back(static_cast<unsigned char>(ch));
         std::fclose(f);
     }
+    return ui::Bitmap::FromImageFile(bytes);
+}
+
+int CaptionMismatches(const ui::Bitmap& shot, CWiringDlg& dlg, const CWiringPQDlg& view, int rack,
+                      int bitmapId) {
+    const ui::Bitmap caption = ui::Bitmap::FromResource(bitmapId);
+    const ui::Rect r = view.ItemRect(1000 + rack);
+    const ui::Point origin = dlg.ScreenToClient(view.ClientToScreen({r.left, r.top}));
+    const ui::Size size = caption.GetSize();
+    int mismatches = 0;
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            if (shot.PixelAt({origin.x + x, origin.y + y}) != caption.PixelAt({x, y})) ++mismatches;
+    return mismatches;
+}
+
+ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset) {
     const ui::Rect r = view.ItemRect(id);
     const ui::Point at = dlg.ScreenToClient(view.ClientToScreen({r.left + inset.x, r.top + inset.y}));
-    return ui::Bitmap::FromImageFile(bytes).PixelAt(at);
+    return Shot(dlg).PixelAt(at);
 }
 
 std::vector<ui::Pen> PensAfter(CWiringDlg& dlg, CWiringPQDlg& view, int button) {

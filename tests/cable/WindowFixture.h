@@ -9,6 +9,7 @@
 
 #include "cable/CWiringDlg.h"
 #include "cable/CWiringPQDlg.h"
+#include "platform/ui/Bitmap.h"
 #include "tests/model/ModelFixture.h"
 
 namespace cable_test {
@@ -42,6 +43,13 @@ CWiringPQDlg* ViewOf(CWiringDlg& dlg);
 
 // The middle of box id in the view's client area.
 ui::Point MiddleOf(const CWiringPQDlg& view, int id);
+
+// The dialog as shown.
+ui::Bitmap Shot(CWiringDlg& dlg);
+
+// How many pixels of the caption of rack in shot differ from bitmap bitmapId.
+int CaptionMismatches(const ui::Bitmap& shot, CWiringDlg& dlg, const CWiringPQDlg& view, int rack,
+                      int bitmapId);
 
 // The colour of box id as shown, at inset from its left top corner (clear of cables).
 ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset = {4, 4});
