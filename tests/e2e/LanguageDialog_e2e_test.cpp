@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <chrono>
 #include <fstream>
 #include <vector>
 
@@ -9,8 +8,7 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
+using e2e::kPatience;
 
 QImage Crop(const std::string& screenshot, const e2e::Geometry& g) {
     return QImage(QString::fromStdString(screenshot)).copy(g.x, g.y, g.width, g.height);
