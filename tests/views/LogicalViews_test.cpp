@@ -322,4 +322,22 @@ TEST_F(LogicalViews, TheEightPathViewShowsPathsFourToSevenOnlyWithTrz) {
     }
 }
 
+// With TRZ the eight paths are wider than the placeholder: a drag from path 1 over the cells near
+// an edge of the view scrolls it.
+TEST_F(LogicalViews, TheEightPathViewScrollsWhileADragIsNearAnEdge) {
+    settings.m_TRZ = "on";
+    editor.editMode = 1;
+    auto* v = Show<CConstLogiPQ500HDlg>(13, {{1, 0, "QLA", "#01"}});
+    const int y = v->ItemRect(4001).top + 4;
+    auto scrollX = [v] { return v->GetScrollPosition().x; };
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {381, y}), ui::DropEffect::Copy);
+    const int right = scrollX();
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {380, y}, 2), ui::DropEffect::Copy);
+    EXPECT_EQ(scrollX(), right);
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {74, y}), ui::DropEffect::Copy);
+    EXPECT_LT(scrollX(), right);
+    EXPECT_TRUE(t::Messages().empty());
+}
+
 }  // namespace
