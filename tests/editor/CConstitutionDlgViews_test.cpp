@@ -9,7 +9,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/editor/CellColour.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 #include "views/CConstLogiMHDlg.h"
@@ -30,7 +30,7 @@ void SetUpNew(CConstitutionDlg& d, int code, int language) {
     ASSERT_EQ(d.Initialize(0), 0);
 }
 
-using editor_test::BackOf;
+using uitest::BackOf;
 
 class EditorViews : public ::testing::Test {
   protected:

@@ -7,7 +7,7 @@
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/editor/CellColour.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TestSettings.h"
 #include "views/CConstLogiMHDlg.h"
 #include "views/CConstPhysiTenRackDlg.h"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace t = ui::test;
-using editor_test::BackOf;
+using uitest::BackOf;
 
 constexpr ui::Color kGold = DiagramFormView::kColorSelect, kPlain = DiagramFormView::kColorCell;
 

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QPalette>
-#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
-#include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TestSettings.h"
 #include "tests/views/CellViews.h"
 #include "views/CConstLogiPQ500HDlg.h"
@@ -23,6 +21,7 @@ namespace {
 
 namespace t = ui::test;
 using namespace viewtest;
+using uitest::BackOf;
 
 const std::string k8(8, ' ');
 
@@ -47,13 +46,6 @@ class LogicalHostDlg : public ui::Dialog {
               .fontPoints = 9,
               .controls = {{kLogiHost, res::ControlKind::Static, 3, 3, 264, 318, 0, ""}}}) {}
 };
-
-ui::Color BackOf(ui::Window& w, int id) {
-    t::Paint(w);
-    const QColor c =
-        ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
-    return ui::RGB(c.red(), c.green(), c.blue());
-}
 
 class LogicalViews : public ::testing::Test {
   protected:

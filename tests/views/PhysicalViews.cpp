@@ -1,11 +1,6 @@
 #include "tests/views/PhysicalViews.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include "model/ModelFactory.h"
-#include "platform/ui/detail/WindowImpl.h"
-#include "platform/ui/testing/Testing.h"
 #include "views/CConstPhysiMH10Dlg.h"
 #include "views/CConstPhysiMH3Dlg.h"
 #include "views/CConstPhysiMH4Dlg.h"
@@ -83,13 +78,6 @@ PhysicalRackView* MakePhysicalView(std::string_view className, ui::Window& host,
             return MakeViewOf<PhysicalRackView>(n.cls(), host, EditorSizeHost::kPlaceholder, model, code,
                                                 settings, editor);
     return nullptr;
-}
-
-ui::Color BackOf(ui::Window& w, int id) {
-    ui::test::Paint(w);
-    const QColor c =
-        ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
-    return ui::RGB(c.red(), c.green(), c.blue());
 }
 
 }  // namespace viewtest
