@@ -10,7 +10,6 @@
 namespace {
 
 using e2e::EditorScreen;
-using e2e::kMainTitle;
 using e2e::kPatience;
 using e2e::TurnsGold;
 using e2e::WaitForFile;
@@ -48,10 +47,7 @@ TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
     const EditorScreen screen(rects, h.WindowGeometry(editor));
 
     // Make the logical diagram the edited one: a click beside the box, OK on the question.
-    h.Click(screen.CentreX(kBeside), screen.CentreY(kBeside));
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, main);
-    ASSERT_TRUE(question) << "no question on the first click";
-    h.Key(*question, "Return");
+    ASSERT_TRUE(e2e::EditDiagramOf(h, screen, main, kBeside)) << "no question on the first click";
 
     // A click lands on the cell it aims at: that cell turns gold, its neighbour does not.
     h.Click(screen.CentreX(kFrom), screen.CentreY(kFrom));
@@ -89,10 +85,7 @@ TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
     const std::string &main = session.main, &editor = session.editor;
     const EditorScreen screen(rects, h.WindowGeometry(editor));
 
-    h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, main);
-    ASSERT_TRUE(question) << "no question on the first click";
-    h.Key(*question, "Return");
+    ASSERT_TRUE(e2e::EditDiagramOf(h, screen, main, kCell)) << "no question on the first click";
     h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
     ASSERT_TRUE(TurnsGold(h, screen, kCell)) << "the click missed its cell";
 

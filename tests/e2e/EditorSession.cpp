@@ -101,6 +101,14 @@ bool EditorScreen::IsGold(const QImage& shot, int id) const {
     return false;
 }
 
+bool EditDiagramOf(Harness& h, const EditorScreen& screen, const std::string& main, int id) {
+    h.Click(screen.CentreX(id), screen.CentreY(id));
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, main);
+    if (!question) return false;
+    h.Key(*question, "Return");
+    return true;
+}
+
 bool TurnsGold(Harness& h, const EditorScreen& screen, int id) {
     const auto deadline = Clock::now() + kPatience;
     do {

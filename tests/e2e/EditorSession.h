@@ -62,6 +62,10 @@ class EditorScreen {
     Geometry m_Origin;
 };
 
+// Makes the diagram of cell id the edited one, as the user does: a click on the cell, then OK on
+// the question the main dialog asks; false when no question came.
+bool EditDiagramOf(Harness& h, const EditorScreen& screen, const std::string& main, int id);
+
 // Takes screenshots until the cell id turns gold, or the patience runs out.
 bool TurnsGold(Harness& h, const EditorScreen& screen, int id);
 
