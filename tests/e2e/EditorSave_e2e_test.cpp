@@ -37,8 +37,7 @@ TEST(EditorSaveE2E, TheNewPlanSavedThroughTheSaveDialog) {
     ASSERT_TRUE(question) << "no question before closing";
     h.Key(*question, "Return");
     ASSERT_TRUE(h.WaitForWindow(kMainTitle, kPatience));
-    h.Key(main, "shift+Tab");
-    h.Key(main, "space");
+    e2e::PressLastControl(h, main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
 }
 

@@ -48,6 +48,22 @@ Session StartEditor(Harness& h, int modelDowns, const std::string& editorTitle,
     return session;
 }
 
+void PressLastControl(Harness& h, const std::string& window) {
+    h.Key(window, "shift+Tab");
+    h.Key(window, "space");
+}
+
+std::string CloseEditor(Harness& h, const Session& session) {
+    PressLastControl(h, session.editor);
+    const auto question = h.WaitForWindow(kMainTitle, kPatience, session.main);
+    if (!question) return "no question before closing";
+    h.Key(*question, "Return");
+    const auto mainAgain = h.WaitForWindow(kMainTitle, kPatience);
+    if (!mainAgain) return "no main dialog after the editor";
+    if (*mainAgain != session.main) return "another main dialog after the editor";
+    return {};
+}
+
 void TypeOpenPath(Harness& h, const std::string& dialog, const std::string& path) {
     h.RunX({"xdotool", "windowfocus", "--sync", dialog});
     h.RunX({"xdotool", "type", "--delay", "10", path});

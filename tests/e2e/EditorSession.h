@@ -27,6 +27,13 @@ Session StartMainDialog(Harness& h, const std::string& languageKeys = {});
 Session StartEditor(Harness& h, int modelDowns, const std::string& editorTitle,
                     const std::string& languageKeys = {});
 
+// Presses the last control of window in its tab order (Cancel of the main dialog, End of the
+// editor): the chain wraps from the first control, which has the focus when a dialog opens.
+void PressLastControl(Harness& h, const std::string& window);
+// Ends the editor of session with End and OK on the question before closing; its main dialog stays.
+// Empty when it went so, else what went wrong.
+std::string CloseEditor(Harness& h, const Session& session);
+
 // Types path into the file name of an open dialog and presses Return.
 void TypeOpenPath(Harness& h, const std::string& dialog, const std::string& path);
 // Replaces the file name a save dialog proposes with path and presses Return.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "tests/e2e/Harness.h"
+#include "tests/e2e/EditorSession.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ TEST(LanguageDialogE2E, StartsWithTheLanguageDialogAndTakesJapaneseFromTheKeyboa
     // The main dialog follows; its Cancel, the last control, ends the program.
     const auto main = h.WaitForWindow("TARN Tool", kPatience);
     ASSERT_TRUE(main) << "no main dialog";
-    h.Key(*main, "shift+Tab");
-    h.Key(*main, "space");
+    e2e::PressLastControl(h, *main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
 }

@@ -9,7 +9,6 @@
 namespace {
 
 using namespace trace_test;
-using e2e::kMainTitle;
 using e2e::kPatience;
 
 // A trace of an ORN250 array in two parts, its blocks packed by jlha as the array packs them.
@@ -48,18 +47,9 @@ TEST(LoadLogE2E, ASplitPackedTraceOpensTheEditorOnItsPlan) {
     const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
     ASSERT_TRUE(editor) << "no editor on the imported plan";
     h.Screenshot("imported-editor");
-    // End is the last control of the editor in its tab order.
-    h.Key(*editor, "shift+Tab");
-    h.Key(*editor, "space");
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, main);
-    ASSERT_TRUE(question) << "no question before closing";
-    h.Key(*question, "Return");
-
-    const auto mainAgain = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(mainAgain);
-    EXPECT_EQ(*mainAgain, main);
-    h.Key(main, "shift+Tab");
-    h.Key(main, "space");
+    const std::string closing = e2e::CloseEditor(h, {.main = main, .editor = *editor, .failure = {}});
+    ASSERT_TRUE(closing.empty()) << closing;
+    e2e::PressLastControl(h, main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
     EXPECT_EQ(testing_support::EntriesOf(traces.Path()), tracesBefore);
