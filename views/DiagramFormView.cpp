@@ -13,6 +13,9 @@ namespace {
 constexpr int kSystemError = 6699;
 constexpr int kEditLogical = 1;
 constexpr int kEditPhysical = 2;
+// Client x where a drag scrolls the view: left below, right above.
+constexpr int kScrollLeftBelow = 75;
+constexpr int kScrollRightAbove = 380;
 
 // Text for the layer: UTF-8 of the code page 932 bytes; a byte without a counterpart shows "?".
 std::string ToDisplay(const std::string& bytes) {
@@ -109,6 +112,20 @@ bool DiagramFormView::OnEraseBkgnd(ui::DC& dc) {
         ReportFailure("::OnEraseBkgnd", true);
     }
     return true;
+}
+
+ui::DropEffect DiagramFormView::ScrollNearEdges() {
+    try {
+        // The pointer itself, not the point of the cell's target.
+        const ui::Point at = ScreenToClient(ui::GetCursorPos());
+        if (at.x >= 0 && at.x < kScrollLeftBelow)
+            OnHScroll(ui::ScrollCode::LineLeft, 0);
+        else if (at.x > kScrollRightAbove)
+            OnHScroll(ui::ScrollCode::LineRight, 0);
+    } catch (...) {
+        ReportFailure("::OnDragOver", true);
+    }
+    return ui::DropEffect::Copy;
 }
 
 void DiagramFormView::ReportFailure(const char* where, bool once) {

@@ -44,6 +44,9 @@ class DiagramFormView : public ui::FormView, public DiagramView {
     // Shows the system-error message of where in the view's language; a failure while painting
     // or dragging is shown once, since it would come again at every repaint or move.
     void ReportFailure(const char* where, bool once);
+    // Scrolls the view while a drag goes over it: one line left while the pointer is at client
+    // x 0..74, one line right above 380. Always offers a copy.
+    ui::DropEffect ScrollNearEdges();
 
     // A caption, label or count static that is painted light green while the view's diagram is
     // the active one.

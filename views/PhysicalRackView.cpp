@@ -12,9 +12,6 @@ constexpr int kRackCaptionText = 6040;
 constexpr int kSizeLimit = 2;
 constexpr int kMissingRackSize = 42;
 constexpr int kNoRack = -1;
-// Client x where a drag scrolls the view: left below, right above.
-constexpr int kScrollLeftBelow = 75;
-constexpr int kScrollRightAbove = 380;
 
 }  // namespace
 
@@ -137,16 +134,7 @@ void PhysicalRackView::Init_RackUnitSize() {
 
 ui::DropEffect PhysicalRackView::OnDragOver(const ui::DataObject& data, ui::Point point) {
     if (!m_Class.scrolls) return DiagramFormView::OnDragOver(data, point);
-    try {
-        const ui::Point at = ScreenToClient(ui::GetCursorPos());
-        if (at.x >= 0 && at.x < kScrollLeftBelow)
-            OnHScroll(ui::ScrollCode::LineLeft, 0);
-        else if (at.x > kScrollRightAbove)
-            OnHScroll(ui::ScrollCode::LineRight, 0);
-    } catch (...) {
-        ReportFailure("::OnDragOver", true);
-    }
-    return ui::DropEffect::Copy;
+    return ScrollNearEdges();
 }
 
 // The captions and "U" labels of the view's racks.

@@ -13,21 +13,23 @@ namespace {
 
 namespace t = ui::test;
 using cable_test::CountingModelWith;
+using cable_test::ExpectClickSelects;
 using cable_test::Id;
+using cable_test::kBase;
 using cable_test::kController;
+using cable_test::kDottedBlue;
+using cable_test::kDottedGreen;
+using cable_test::kDottedPurple;
+using cable_test::kDottedRed;
+using cable_test::kSelect;
+using cable_test::kSolidBlue;
+using cable_test::kSolidGreen;
+using cable_test::kSolidPurple;
+using cable_test::kSolidRed;
 using cable_test::MiddleOf;
 using cable_test::OpenFigure;
 using cable_test::ShownColor;
 using cable_test::ViewOf;
-
-constexpr ui::Pen kDottedRed{ui::PenStyle::Dot, 1, ui::RGB(255, 0, 0)};
-constexpr ui::Pen kSolidRed{ui::PenStyle::Solid, 2, ui::RGB(255, 0, 0)};
-constexpr ui::Pen kDottedBlue{ui::PenStyle::Dot, 1, ui::RGB(0, 0, 255)};
-constexpr ui::Pen kSolidBlue{ui::PenStyle::Solid, 2, ui::RGB(0, 0, 255)};
-constexpr ui::Pen kDottedGreen{ui::PenStyle::Dot, 1, ui::RGB(0, 128, 0)};
-constexpr ui::Pen kSolidGreen{ui::PenStyle::Solid, 2, ui::RGB(0, 128, 0)};
-constexpr ui::Pen kDottedPurple{ui::PenStyle::Dot, 1, ui::RGB(128, 0, 128)};
-constexpr ui::Pen kSolidPurple{ui::PenStyle::Solid, 2, ui::RGB(128, 0, 128)};
 
 // Controller; path 0: #01 (rack 1), #02 (rack 1); path 2: #03 (rack 2).
 const std::vector<std::string> kUnits = {kController, "QLE L0,0 P1,0 #01", "QLE L0,1 P1,1 #02",
@@ -147,12 +149,7 @@ TEST_F(WiringPQDlgTest, ClickBoundariesSelectOnlyUnits) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(t::Click(dlg, 1001));
-        ASSERT_TRUE(t::ClickAt(*view, c.at));
-        EXPECT_EQ(view->m_SelectUnit, c.selected);
-        EXPECT_EQ(view->m_LineMode, c.selected ? LineMode::SelectUnit : LineMode::Standard);
-        const int rack = (c.selected - 3001) / 21, row = (c.selected - 3001) % 21;
-        EXPECT_EQ(dlg.ItemText(1014), c.selected ? std::to_string(100 * rack + row) : "-101");
+        ExpectClickSelects(dlg, *view, c.at, c.selected);
     }
 }
 
@@ -170,8 +167,6 @@ TEST_F(WiringPQDlgTest, SelectedUnitHighlightsItsCables) {
 }
 
 TEST_F(WiringPQDlgTest, SelectedUnitIsOrangeItsNeighboursNearWhiteTheRestFace) {
-    constexpr ui::Color kBase = ui::RGB(250, 250, 250);
-    constexpr ui::Color kSelect = ui::RGB(255, 165, 0);
     EXPECT_EQ(ShownColor(dlg, *view, Id(1, 5)), kBase) << "Standard: every box";
     ASSERT_TRUE(t::Click(dlg, 1013));
     EXPECT_EQ(ShownColor(dlg, *view, Id(1, 5)), ui::ButtonFaceColor()) << "a mode: empty positions face";

@@ -12,20 +12,20 @@ namespace {
 namespace t = ui::test;
 using cable_test::CaptionMismatches;
 using cable_test::CountingModelWith;
+using cable_test::ExpectClickSelects;
 using cable_test::Id;
+using cable_test::kBase;
+using cable_test::kDottedBlue;
+using cable_test::kDottedRed;
+using cable_test::kSelect;
+using cable_test::kSolidBlue;
+using cable_test::kSolidRed;
 using cable_test::MiddleOf;
 using cable_test::OpenFigure;
 using cable_test::PensAfter;
 using cable_test::Shot;
 using cable_test::ShownColor;
 using cable_test::ViewOf;
-
-constexpr ui::Pen kDottedRed{ui::PenStyle::Dot, 1, ui::RGB(255, 0, 0)};
-constexpr ui::Pen kSolidRed{ui::PenStyle::Solid, 2, ui::RGB(255, 0, 0)};
-constexpr ui::Pen kDottedBlue{ui::PenStyle::Dot, 1, ui::RGB(0, 0, 255)};
-constexpr ui::Pen kSolidBlue{ui::PenStyle::Solid, 2, ui::RGB(0, 0, 255)};
-constexpr ui::Color kBase = ui::RGB(250, 250, 250);
-constexpr ui::Color kSelect = ui::RGB(255, 165, 0);
 
 // The path: #01 in rack 0, #02 in rack 1, back to #03 in rack 0.
 const std::vector<std::string> kUnits = {"ORN210 L0,0 P0,0 #00 s=C1", "QLE L0,1 P0,1 #01",
@@ -142,11 +142,7 @@ TEST_F(WiringXSDlgTest, ClickBoundariesAndTheSelectedUnitsCables) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(t::Click(dlg, 1001));
-        ASSERT_TRUE(t::ClickAt(*view, c.at));
-        EXPECT_EQ(view->m_SelectUnit, c.selected);
-        const int rack = (c.selected - 3001) / 21, row = (c.selected - 3001) % 21;
-        EXPECT_EQ(dlg.ItemText(1014), c.selected ? std::to_string(100 * rack + row) : "-101");
+        ExpectClickSelects(dlg, *view, c.at, c.selected);
     }
     ASSERT_TRUE(t::ClickAt(*view, MiddleOf(*view, Id(1, 0))));
     std::vector<ui::Pen> drawn;

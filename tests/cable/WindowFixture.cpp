@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cable/LineMode.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/testing/Testing.h"
 #include "tests/support/TempDir.h"
@@ -84,6 +85,15 @@ std::vector<ui::Pen> PensAfter(CWiringDlg& dlg, CWiringPQDlg& view, int button) 
     std::vector<ui::Pen> pens;
     for (const ui::test::Segment& s : ui::test::Paint(view).segments) pens.push_back(s.pen);
     return pens;
+}
+
+void ExpectClickSelects(CWiringDlg& dlg, CWiringPQDlg& view, ui::Point at, int selected) {
+    ASSERT_TRUE(ui::test::Click(dlg, 1001));
+    ASSERT_TRUE(ui::test::ClickAt(view, at));
+    EXPECT_EQ(view.m_SelectUnit, selected);
+    EXPECT_EQ(view.m_LineMode, selected ? LineMode::SelectUnit : LineMode::Standard);
+    const int rack = (selected - 3001) / 21, row = (selected - 3001) % 21;
+    EXPECT_EQ(dlg.ItemText(1014), selected ? std::to_string(100 * rack + row) : "-101");
 }
 
 }  // namespace cable_test

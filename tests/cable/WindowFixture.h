@@ -10,9 +10,24 @@
 #include "cable/CWiringDlg.h"
 #include "cable/CWiringPQDlg.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/DC.h"
 #include "tests/model/ModelFixture.h"
 
 namespace cable_test {
+
+// The cables of the four controller colours: dotted while shown, solid for the selected unit's.
+inline constexpr ui::Pen kDottedRed{ui::PenStyle::Dot, 1, ui::RGB(255, 0, 0)};
+inline constexpr ui::Pen kSolidRed{ui::PenStyle::Solid, 2, ui::RGB(255, 0, 0)};
+inline constexpr ui::Pen kDottedBlue{ui::PenStyle::Dot, 1, ui::RGB(0, 0, 255)};
+inline constexpr ui::Pen kSolidBlue{ui::PenStyle::Solid, 2, ui::RGB(0, 0, 255)};
+inline constexpr ui::Pen kDottedGreen{ui::PenStyle::Dot, 1, ui::RGB(0, 128, 0)};
+inline constexpr ui::Pen kSolidGreen{ui::PenStyle::Solid, 2, ui::RGB(0, 128, 0)};
+inline constexpr ui::Pen kDottedPurple{ui::PenStyle::Dot, 1, ui::RGB(128, 0, 128)};
+inline constexpr ui::Pen kSolidPurple{ui::PenStyle::Solid, 2, ui::RGB(128, 0, 128)};
+// A box as shown: near white, orange while selected.
+inline constexpr ui::Color kBase = ui::RGB(250, 250, 250);
+inline constexpr ui::Color kSelect = ui::RGB(255, 165, 0);
 
 class CountingModel : public model_test::TestModel {
   public:
@@ -53,6 +68,10 @@ int CaptionMismatches(const ui::Bitmap& shot, CWiringDlg& dlg, const CWiringPQDl
 
 // The colour of box id as shown, at inset from its left top corner (clear of cables).
 ui::Color ShownColor(CWiringDlg& dlg, CWiringPQDlg& view, int id, ui::Point inset = {4, 4});
+
+// Clicks Standard, then the view at: the unit selected (0 for none) is the view's selection and
+// the dialog's count field shows its count (-101 for none).
+void ExpectClickSelects(CWiringDlg& dlg, CWiringPQDlg& view, ui::Point at, int selected);
 
 // Clicks the mode button, paints the view and gives the pens of its segments.
 std::vector<ui::Pen> PensAfter(CWiringDlg& dlg, CWiringPQDlg& view, int button);

@@ -2,23 +2,13 @@
 // keyboard, the built configuration saved through the save dialog and compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 
-#include "tests/e2e/Harness.h"
+#include "tests/e2e/EditorSession.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using e2e::kPatience;
 
 // Replaces the text of the focused count field and moves on to the next control.
 void TypeCount(e2e::Harness& h, const std::string& window, const std::string& digits) {
@@ -30,19 +20,12 @@ void TypeCount(e2e::Harness& h, const std::string& window, const std::string& di
 
 TEST(BaseCommandE2E, CountsTypedForRealAreBuiltAndSaved) {
     e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
-    h.Start("tarn_tool");
-    const auto language = h.WaitForWindow("Language", kPatience);
-    ASSERT_TRUE(language);
-    h.Key(*language, "Return");
-    const auto main = h.WaitForWindow("TARN Tool", kPatience);
-    ASSERT_TRUE(main);
-    for (int i = 0; i < 11; ++i) h.Key(*main, "Down");
-    h.Key(*main, "Return");
-    const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
-    ASSERT_TRUE(editor) << "no ORN250 editor";
+    const e2e::Session session = e2e::StartEditor(h, 11, "ORN250 Configuration");
+    ASSERT_TRUE(session.failure.empty()) << session.failure;
+    const std::string& editor = session.editor;
 
     // The first control has the focus: Edit, then Load, Save and Base.
-    for (const char* key : {"Tab", "Tab", "Tab", "space"}) h.Key(*editor, key);
+    for (const char* key : {"Tab", "Tab", "Tab", "space"}) h.Key(editor, key);
     const auto counts = h.WaitForWindow("Number of Drive Box", kPatience);
     ASSERT_TRUE(counts) << "no drive box count dialog";
     // QLE, QLA, QLI, QLO, QLY, then OK.
@@ -56,18 +39,13 @@ TEST(BaseCommandE2E, CountsTypedForRealAreBuiltAndSaved) {
     h.Screenshot("base-built");
 
     // Save: the button before Base.
-    h.Key(*editor, "shift+Tab");
-    h.Key(*editor, "space");
+    h.Key(editor, "shift+Tab");
+    h.Key(editor, "space");
     const auto save = h.WaitForWindow("Save As", kPatience);
     ASSERT_TRUE(save) << "no save dialog";
     const std::string path = h.WorkingFolder() + "/built.csv";
-    h.Key(*save, "ctrl+a");
-    h.RunX({"xdotool", "type", "--window", *save, path});
-    h.Key(*save, "Return");
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (ReadFile(path).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(ReadFile(path),
+    e2e::TypeSavePath(h, *save, path);
+    EXPECT_EQ(e2e::WaitForFile(path),
               "5,0,1,0,0\r\n"
               "42,42,42,42,42,42,42,42,42,42\r\n"
               "-2,-2,0,0,ORN250,,,\r\n"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +10,7 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
+using e2e::kPatience;
 
 // Pixels of a colour within the window.
 int PixelsOf(const std::string& screenshot, const e2e::Geometry& g, QRgb color) {

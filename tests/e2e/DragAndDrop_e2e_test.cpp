@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 
-#include "tests/e2e/Harness.h"
-#include "tests/support/TempDir.h"
+#include "tests/e2e/EditorSession.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
-const std::string kMainTitle = "TARN Tool";
+using e2e::EditorScreen;
+using e2e::kPatience;
+using e2e::TurnsGold;
+using e2e::WaitForFile;
 
 TEST(DragAndDropE2E, RealMouseDragMovesTheTextFromOneCellToTheOther) {
     e2e::Harness h(TARN_DRAG_PROBE, TARN_SETTINGS);
@@ -35,48 +33,6 @@ TEST(DragAndDropE2E, RealMouseDragMovesTheTextFromOneCellToTheOther) {
     EXPECT_EQ(id, 5001);
 }
 
-// The cells and buttons of the ORN250 editor on the screen, once its window stands at origin.
-class EditorScreen {
-  public:
-    EditorScreen(std::map<int, e2e::Geometry> rects, const e2e::Geometry& origin)
-        : m_Rects(std::move(rects)), m_Origin(origin) {}
-    bool Knows(int id) const { return m_Rects.contains(id); }
-    int CentreX(int id) const { return m_Origin.x + m_Rects.at(id).x + m_Rects.at(id).width / 2; }
-    int CentreY(int id) const { return m_Origin.y + m_Rects.at(id).y + m_Rects.at(id).height / 2; }
-    // Whether any pixel inside the rectangle of id on the screenshot has the selection's gold.
-    bool IsGold(const QImage& shot, int id) const {
-        const e2e::Geometry& r = m_Rects.at(id);
-        for (int y = r.y + 2; y < r.y + r.height - 2; ++y)
-            for (int x = r.x + 2; x < r.x + r.width - 2; ++x)
-                if (shot.pixel(m_Origin.x + x, m_Origin.y + y) == qRgb(255, 215, 0)) return true;
-        return false;
-    }
-
-  private:
-    std::map<int, e2e::Geometry> m_Rects;
-    e2e::Geometry m_Origin;
-};
-
-// Takes screenshots until the cell id turns gold, or the patience runs out.
-bool TurnsGold(e2e::Harness& h, const EditorScreen& screen, int id) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        if (screen.IsGold(QImage(QString::fromStdString(h.Screenshot("cells"))), id)) return true;
-        std::this_thread::sleep_for(200ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return false;
-}
-
-std::string WaitForFile(const std::string& path) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        const std::string bytes = testing_support::ReadFile(path);
-        if (!bytes.empty()) return bytes;
-        std::this_thread::sleep_for(100ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
-}
-
 // The QLA box of a new ORN250 plan dragged with the real mouse from logical path 0, height 0 to
 // path 2, height 1, and the plan saved.
 TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
@@ -85,23 +41,13 @@ TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
     const std::map<int, e2e::Geometry> rects = h.ProbeLayout(TARN_CELL_PROBE, "cells.txt", kPatience);
     ASSERT_EQ(rects.size(), 4u) << "no layout from the probe";
 
-    h.Start("tarn_tool");
-    const auto language = h.WaitForWindow("Language", kPatience);
-    ASSERT_TRUE(language) << "no language dialog";
-    h.Key(*language, "Return");
-    const auto main = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(main) << "no main dialog";
-    for (int i = 0; i < 11; ++i) h.Key(*main, "Down");
-    h.Key(*main, "Return");
-    const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
-    ASSERT_TRUE(editor) << "no editor";
-    const EditorScreen screen(rects, h.WindowGeometry(*editor));
+    const e2e::Session session = e2e::StartEditor(h, 11, "ORN250 Configuration");
+    ASSERT_TRUE(session.failure.empty()) << session.failure;
+    const std::string &main = session.main, &editor = session.editor;
+    const EditorScreen screen(rects, h.WindowGeometry(editor));
 
     // Make the logical diagram the edited one: a click beside the box, OK on the question.
-    h.Click(screen.CentreX(kBeside), screen.CentreY(kBeside));
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
-    ASSERT_TRUE(question) << "no question on the first click";
-    h.Key(*question, "Return");
+    ASSERT_TRUE(e2e::EditDiagramOf(h, screen, main, kBeside)) << "no question on the first click";
 
     // A click lands on the cell it aims at: that cell turns gold, its neighbour does not.
     h.Click(screen.CentreX(kFrom), screen.CentreY(kFrom));
@@ -113,7 +59,7 @@ TEST(DragAndDropE2E, ARealDragOfABoxInTheEditorIsSaved) {
     h.Screenshot("after-drag");
 
     h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
-    const auto save = h.WaitForWindow("Save As", kPatience, *editor);
+    const auto save = h.WaitForWindow("Save As", kPatience, editor);
     ASSERT_TRUE(save) << "no save dialog";
     h.Key(*save, "Return");
     // Edited logically: the physical diagram was cleared, the box stands at its new cell.
@@ -134,21 +80,12 @@ TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
     const std::map<int, e2e::Geometry> rects = h.ProbeLayout(TARN_CELL_PROBE, "cells.txt", kPatience);
     ASSERT_EQ(rects.size(), 3u) << "no layout from the probe";
 
-    h.Start("tarn_tool");
-    const auto language = h.WaitForWindow("Language", kPatience);
-    ASSERT_TRUE(language) << "no language dialog";
-    h.Key(*language, "Return");
-    const auto main = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(main) << "no main dialog";
-    h.Key(*main, "Return");
-    const auto editor = h.WaitForWindow("OKT R210.* Configuration", kPatience);
-    ASSERT_TRUE(editor) << "no editor";
-    const EditorScreen screen(rects, h.WindowGeometry(*editor));
+    const e2e::Session session = e2e::StartEditor(h, 0, "OKT R210.* Configuration");
+    ASSERT_TRUE(session.failure.empty()) << session.failure;
+    const std::string &main = session.main, &editor = session.editor;
+    const EditorScreen screen(rects, h.WindowGeometry(editor));
 
-    h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
-    ASSERT_TRUE(question) << "no question on the first click";
-    h.Key(*question, "Return");
+    ASSERT_TRUE(e2e::EditDiagramOf(h, screen, main, kCell)) << "no question on the first click";
     h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
     ASSERT_TRUE(TurnsGold(h, screen, kCell)) << "the click missed its cell";
 
@@ -161,12 +98,10 @@ TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
     h.Key(*select, "Return");
 
     h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
-    const auto save = h.WaitForWindow("Save As", kPatience, *editor);
+    const auto save = h.WaitForWindow("Save As", kPatience, editor);
     ASSERT_TRUE(save) << "no save dialog";
     const std::string path = h.WorkingFolder() + "/saved.csv";
-    h.Key(*save, "ctrl+a");
-    h.RunX({"xdotool", "type", "--window", *save, path});
-    h.Key(*save, "Return");
+    e2e::TypeSavePath(h, *save, path);
     // Edited logically: the controller at height 0, the chosen QL72 box at height 1.
     EXPECT_EQ(WaitForFile(path),
               "7,1,1,0,0\r\n"

@@ -15,6 +15,9 @@
 
 namespace e2e {
 
+// How long a test waits for a window, a file or the program's end before it gives up.
+inline constexpr std::chrono::seconds kPatience{30};
+
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <chrono>
 #include <fstream>
 #include <vector>
 
-#include "tests/e2e/Harness.h"
+#include "tests/e2e/EditorSession.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
+using e2e::kPatience;
 
 QImage Crop(const std::string& screenshot, const e2e::Geometry& g) {
     return QImage(QString::fromStdString(screenshot)).copy(g.x, g.y, g.width, g.height);
@@ -33,8 +31,7 @@ TEST(LanguageDialogE2E, StartsWithTheLanguageDialogAndTakesJapaneseFromTheKeyboa
     // The main dialog follows; its Cancel, the last control, ends the program.
     const auto main = h.WaitForWindow("TARN Tool", kPatience);
     ASSERT_TRUE(main) << "no main dialog";
-    h.Key(*main, "shift+Tab");
-    h.Key(*main, "space");
+    e2e::PressLastControl(h, *main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
 }

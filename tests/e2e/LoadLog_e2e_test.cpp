@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
 #include <string>
 
-#include "tests/e2e/Harness.h"
+#include "tests/e2e/EditorSession.h"
 #include "tests/files/TraceBuilder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using namespace trace_test;
-constexpr auto kPatience = 30s;
-const std::string kMainTitle = "TARN Tool";
+using e2e::kPatience;
 
 // A trace of an ORN250 array in two parts, its blocks packed by jlha as the array packs them.
 void WriteOrn250Trace(const testing_support::TempDir& dir) {
@@ -31,22 +27,17 @@ TEST(LoadLogE2E, ASplitPackedTraceOpensTheEditorOnItsPlan) {
     WriteOrn250Trace(traces);
     const auto tracesBefore = testing_support::EntriesOf(traces.Path());
     e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
-    h.Start("tarn_tool");
-    const auto language = h.WaitForWindow("Language", kPatience);
-    ASSERT_TRUE(language) << "no language dialog";
-    h.Key(*language, "Return");
-    const auto main = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(main) << "no main dialog";
+    const e2e::Session session = e2e::StartMainDialog(h);
+    ASSERT_TRUE(session.failure.empty()) << session.failure;
+    const std::string& main = session.main;
 
     // The model list has the focus; "Load log" comes after the box code edit.
-    h.Key(*main, "Tab");
-    h.Key(*main, "Tab");
-    h.Key(*main, "space");
+    h.Key(main, "Tab");
+    h.Key(main, "Tab");
+    h.Key(main, "space");
     const auto files = h.WaitForWindow("Open", kPatience);
     ASSERT_TRUE(files) << "no file dialog";
-    h.RunX({"xdotool", "windowfocus", "--sync", *files});
-    h.RunX({"xdotool", "type", "--delay", "10", traces.File("LOG_2.dat")});
-    h.Key(*files, "Return");
+    e2e::TypeOpenPath(h, *files, traces.File("LOG_2.dat"));
 
     const auto racks = h.WaitForWindow("ORN250 Rack size", kPatience);
     ASSERT_TRUE(racks) << "no rack-count dialog";
@@ -56,18 +47,9 @@ TEST(LoadLogE2E, ASplitPackedTraceOpensTheEditorOnItsPlan) {
     const auto editor = h.WaitForWindow("ORN250 Configuration", kPatience);
     ASSERT_TRUE(editor) << "no editor on the imported plan";
     h.Screenshot("imported-editor");
-    // End is the last control of the editor in its tab order.
-    h.Key(*editor, "shift+Tab");
-    h.Key(*editor, "space");
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
-    ASSERT_TRUE(question) << "no question before closing";
-    h.Key(*question, "Return");
-
-    const auto mainAgain = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(mainAgain);
-    EXPECT_EQ(*mainAgain, *main);
-    h.Key(*main, "shift+Tab");
-    h.Key(*main, "space");
+    const std::string closing = e2e::CloseEditor(h, {.main = main, .editor = *editor, .failure = {}});
+    ASSERT_TRUE(closing.empty()) << closing;
+    e2e::PressLastControl(h, main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
     EXPECT_EQ(testing_support::EntriesOf(traces.Path()), tracesBefore);

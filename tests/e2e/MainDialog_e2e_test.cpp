@@ -3,24 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <chrono>
-#include <optional>
 #include <string>
 
-#include "tests/e2e/Harness.h"
+#include "tests/e2e/EditorSession.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-constexpr auto kPatience = 30s;
-const std::string kMainTitle = "TARN Tool";
-
-// Presses the last control of the window in its tab order (Cancel of the main dialog, End of the
-// editor): the chain wraps from the first control, which has the focus when a dialog opens.
-void PressLastControl(e2e::Harness& h, const std::string& window) {
-    h.Key(window, "shift+Tab");
-    h.Key(window, "space");
-}
+using e2e::kPatience;
 
 struct E2ERun {
     const char* name;
@@ -38,34 +27,17 @@ class MainDialogE2E : public ::testing::TestWithParam<E2ERun> {};
 TEST_P(MainDialogE2E, LanguageModelEditorAndBackToTheMainDialog) {
     const E2ERun& run = GetParam();
     e2e::Harness h(TARN_TOOL, TARN_SETTINGS);
-    h.Start("tarn_tool");
-    const auto language = h.WaitForWindow("Language", kPatience);
-    ASSERT_TRUE(language) << "no language dialog";
-    if (*run.languageKeys) h.Key(*language, run.languageKeys);
-    h.Key(*language, "Return");
-
-    const auto main = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(main) << "no main dialog";
-    for (int i = 0; i < run.modelDowns; ++i) h.Key(*main, "Down");
-    h.Key(*main, "Return");
-
-    const auto editor = h.WaitForWindow(run.editorTitle, kPatience);
-    ASSERT_TRUE(editor) << "no editor titled " << run.editorTitle;
+    const e2e::Session session = e2e::StartEditor(h, run.modelDowns, run.editorTitle, run.languageKeys);
+    ASSERT_TRUE(session.failure.empty()) << session.failure;
     const std::string shot = h.Screenshot(std::string("editor-") + run.name);
     // Kept for a look when asked for: the editor with its diagrams.
     if (const char* dir = std::getenv("TARN_SHOT_DIR"))
         std::filesystem::copy_file(shot, std::filesystem::path(dir) / std::filesystem::path(shot).filename(),
                                    std::filesystem::copy_options::overwrite_existing);
-    PressLastControl(h, *editor);
-    const auto question = h.WaitForWindow(kMainTitle, kPatience, *main);
-    ASSERT_TRUE(question) << "no question before closing";
-    h.Key(*question, "Return");
-
     // The main dialog stays; its Cancel ends the program.
-    const auto mainAgain = h.WaitForWindow(kMainTitle, kPatience);
-    ASSERT_TRUE(mainAgain);
-    EXPECT_EQ(*mainAgain, *main);
-    PressLastControl(h, *main);
+    const std::string closing = e2e::CloseEditor(h, session);
+    ASSERT_TRUE(closing.empty()) << closing;
+    e2e::PressLastControl(h, session.main);
     EXPECT_EQ(h.WaitForExit(kPatience), 0);
     EXPECT_TRUE(h.FilesWritten().empty());
 }

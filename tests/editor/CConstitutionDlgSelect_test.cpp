@@ -4,7 +4,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/ControlHandle.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/support/TestSettings.h"
+#include "tests/editor/NewEditor.h"
 
 namespace {
 
@@ -12,14 +12,7 @@ namespace t = ui::test;
 
 constexpr int kCreate = 1010;
 
-void SetUpNew(CConstitutionDlg& d, int code) {
-    d.Set_Model(code);
-    d.Set_Language(1);
-    d.Set_BaseUnit_SN("");
-    d.m_IniSetting = testing_support::TestSettings();
-    d.m_IniSetting.SelectLanguage(1);
-    ASSERT_EQ(d.Initialize(0), 0);
-}
+using editor_test::SetUpNew;
 
 TEST(ConstitutionDlgCells, TheModelReachesTheCreateButton) {
     t::Reset();

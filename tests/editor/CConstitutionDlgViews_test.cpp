@@ -9,7 +9,8 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/editor/CellColour.h"
+#include "tests/editor/NewEditor.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestSettings.h"
 #include "views/CConstLogiMHDlg.h"
@@ -21,16 +22,9 @@ namespace t = ui::test;
 
 constexpr int kSystemErrorEn = 6699 + 1024;
 
-void SetUpNew(CConstitutionDlg& d, int code, int language) {
-    d.Set_Model(code);
-    d.Set_Language(language);
-    d.Set_BaseUnit_SN("");
-    d.m_IniSetting = testing_support::TestSettings();
-    d.m_IniSetting.SelectLanguage(language);
-    ASSERT_EQ(d.Initialize(0), 0);
-}
-
-using editor_test::BackOf;
+using editor_test::SetUpNew;
+using editor_test::SetUpNewWith;
+using uitest::BackOf;
 
 class EditorViews : public ::testing::Test {
   protected:
@@ -300,13 +294,9 @@ class EightPathView : public ::testing::Test {
   protected:
     void Open(const char* trz) {
         t::Reset();
-        d.Set_Model(13);
-        d.Set_Language(1);
-        d.Set_BaseUnit_SN("");
-        d.m_IniSetting = testing_support::TestSettings();
-        d.m_IniSetting.m_TRZJ = d.m_IniSetting.m_TRZE = trz;
-        d.m_IniSetting.SelectLanguage(1);
-        ASSERT_EQ(d.Initialize(0), 0);
+        CIniSetting settings = testing_support::TestSettings();
+        settings.m_TRZJ = settings.m_TRZE = trz;
+        SetUpNewWith(d, 13, settings);
         ASSERT_TRUE(t::Open(d));
         view = dynamic_cast<DiagramFormView*>(d.LogiView());
         ASSERT_NE(view, nullptr);

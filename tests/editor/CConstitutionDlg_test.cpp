@@ -9,7 +9,7 @@
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/support/TestSettings.h"
+#include "tests/editor/NewEditor.h"
 
 namespace {
 
@@ -21,19 +21,8 @@ constexpr int kSingle = 1003, kDual = 1004, kHddOn = 1029, kHddOff = 1030, kTrzO
 constexpr int kCloseQuestionEn = 7528, kCloseQuestionJa = 6504;
 constexpr int kSystemErrorEn = 7723, kSystemErrorJa = 6699;
 
-CIniSetting Settings(int language) {
-    CIniSetting s = testing_support::TestSettings();
-    s.SelectLanguage(language);
-    return s;
-}
-
-void SetUpNew(CConstitutionDlg& d, int code, int language, const std::string& boxCode = "") {
-    d.Set_Model(code);
-    d.Set_Language(language);
-    d.Set_BaseUnit_SN(boxCode);
-    d.m_IniSetting = Settings(language);
-    EXPECT_EQ(d.Initialize(0), 0);
-}
+using editor_test::SettingsIn;
+using editor_test::SetUpNew;
 
 TEST(ConstitutionDlg, SetUpFactsOfEveryModelCode) {
     struct Case {
@@ -173,7 +162,7 @@ TEST(ConstitutionDlg, WithoutAModelShowsTheSystemErrorAndEndsAsCancelled) {
         CConstitutionDlg d;
         d.Set_Model(5);
         d.Set_Language(language);
-        d.m_IniSetting = Settings(language);
+        d.m_IniSetting = SettingsIn(language);
         EXPECT_FALSE(t::Open(d));
         EXPECT_EQ(t::Result(d), ui::kIdCancel);
         ASSERT_EQ(t::Messages().size(), 1u);
@@ -230,7 +219,7 @@ TEST(ConstitutionDlg, ImportResultsBecomeTheirMessages) {
         t::Reset();
         ImportingDlg d(c.result, false);
         d.Set_Language(1);
-        d.m_IniSetting = Settings(1);
+        d.m_IniSetting = SettingsIn(1);
         EXPECT_EQ(d.Initialize(1), c.result);
         if (c.message == 0) {
             EXPECT_TRUE(t::Messages().empty());
@@ -245,7 +234,7 @@ TEST(ConstitutionDlg, AnImportedModelIsKeptAsTheResetStateAndEdited) {
     t::Reset();
     ImportingDlg d(0, true);
     d.Set_Language(1);
-    d.m_IniSetting = Settings(1);
+    d.m_IniSetting = SettingsIn(1);
     ASSERT_EQ(d.Initialize(1), 0);
     ASSERT_NE(d.Model(), nullptr);
     EXPECT_EQ(d.Model()->m_DefaultConstData.size(), d.Model()->m_ConstData.size());
@@ -257,7 +246,7 @@ TEST(ConstitutionDlg, InitializeDeletesTheModelOfAnEarlierAttempt) {
     t::Reset();
     ImportingDlg d(3, true);
     d.Set_Language(1);
-    d.m_IniSetting = Settings(1);
+    d.m_IniSetting = SettingsIn(1);
     d.Initialize(1);
     ASSERT_NE(d.Model(), nullptr);
     d.Initialize(1);
@@ -294,7 +283,7 @@ TEST(ConstitutionDlg, ErrorMassageShowsTheTableMessageInTheEditorsLanguage) {
         t::Reset();
         CConstitutionDlg d;
         d.Set_Language(c.language);
-        d.m_IniSetting = Settings(c.language);
+        d.m_IniSetting = SettingsIn(c.language);
         d.ErrorMassage(c.code);
         ASSERT_EQ(t::Messages().size(), 1u);
         EXPECT_EQ(t::Messages()[0].id, c.id);
@@ -308,7 +297,7 @@ TEST(ConstitutionDlg, ABoxNameWithPercentIsShownAsItIs) {
     t::Reset();
     CConstitutionDlg d;
     d.Set_Language(1);
-    d.m_IniSetting = Settings(1);
+    d.m_IniSetting = SettingsIn(1);
     d.m_IniSetting.m_DRIVE_BOX3 = "Q%1%s%d";
     d.ErrorMassage(32);
     ASSERT_EQ(t::Messages().size(), 1u);

@@ -7,8 +7,8 @@
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
-#include "tests/editor/CellColour.h"
-#include "tests/support/TestSettings.h"
+#include "tests/editor/NewEditor.h"
+#include "tests/platform/ui/CellColour.h"
 #include "views/CConstLogiMHDlg.h"
 #include "views/CConstPhysiTenRackDlg.h"
 #include "views/DiagramFormView.h"
@@ -16,7 +16,7 @@
 namespace {
 
 namespace t = ui::test;
-using editor_test::BackOf;
+using uitest::BackOf;
 
 constexpr ui::Color kGold = DiagramFormView::kColorSelect, kPlain = DiagramFormView::kColorCell;
 
@@ -24,12 +24,7 @@ class EditorDrag : public ::testing::Test {
   protected:
     void Open(int language = 1) {
         t::Reset();
-        d.Set_Model(5);
-        d.Set_Language(language);
-        d.Set_BaseUnit_SN("");
-        d.m_IniSetting = testing_support::TestSettings();
-        d.m_IniSetting.SelectLanguage(language);
-        ASSERT_EQ(d.Initialize(0), 0);
+        editor_test::SetUpNew(d, 5, language);
         ASSERT_TRUE(t::Open(d));
         logi = dynamic_cast<CConstLogiMHDlg*>(d.LogiView());
         physi = dynamic_cast<CConstPhysiTenRackDlg*>(d.PhysiView());

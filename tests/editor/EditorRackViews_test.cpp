@@ -9,8 +9,8 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/ui/testing/Testing.h"
 #include "resources/ViewTemplates.h"
+#include "tests/editor/NewEditor.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/TestSettings.h"
 #include "views/CEditForDaD.h"
 #include "views/DragValues.h"
 #include "views/PhysicalRackView.h"
@@ -35,12 +35,7 @@ class EditorRackViews : public ::testing::Test {
   protected:
     void SetUp() override {
         t::Reset();
-        d.Set_Model(5);
-        d.Set_Language(1);
-        d.Set_BaseUnit_SN("");
-        d.m_IniSetting = testing_support::TestSettings();
-        d.m_IniSetting.SelectLanguage(1);
-        ASSERT_EQ(d.Initialize(0), 0);
+        editor_test::SetUpNew(d, 5);
         ASSERT_TRUE(t::Open(d));
     }
     PhysicalRackView* Load(const char* bytes) {
@@ -135,12 +130,7 @@ TEST(EditorRackViewsDefault, TwoAndThreeRackModelsShowTheirViews) {
         SCOPED_TRACE(c.cls);
         t::Reset();
         CConstitutionDlg d;
-        d.Set_Model(c.code);
-        d.Set_Language(1);
-        d.Set_BaseUnit_SN("");
-        d.m_IniSetting = testing_support::TestSettings();
-        d.m_IniSetting.SelectLanguage(1);
-        ASSERT_EQ(d.Initialize(0), 0);
+        editor_test::SetUpNew(d, c.code);
         ASSERT_TRUE(t::Open(d));
         auto* view = dynamic_cast<PhysicalRackView*>(d.PhysiView());
         ASSERT_NE(view, nullptr);

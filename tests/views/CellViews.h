@@ -120,13 +120,14 @@ class FakeEditor : public DiagramEditor {
     int selectDriveResult = ui::kIdCancel;
 };
 
-// A view of class V in a frame over placeholder of host, showing model (of modelCode) in
-// English, whose cells reach editor.
+// A view of class cls in a frame over placeholder of host, showing model (of modelCode) in
+// English, whose cells reach editor; null when cls does not make a V.
 template <class V>
-V* MakeCellView(ui::Window& host, int placeholder, CConstCtrl_Base& model, int modelCode,
-                const CIniSetting& settings, DiagramEditor& editor) {
+V* MakeViewOf(const ui::ViewClass& cls, ui::Window& host, int placeholder, CConstCtrl_Base& model,
+              int modelCode, const CIniSetting& settings, DiagramEditor& editor) {
     ui::Frame& frame = ui::Frame::Create(host, host.ItemRect(placeholder));
-    auto* view = dynamic_cast<V*>(frame.CreateView(ui::ViewClassOf<V>()));
+    auto* view = dynamic_cast<V*>(frame.CreateView(cls));
+    if (!view) return nullptr;
     view->m_Model = modelCode;
     view->m_Language = 1;
     view->m_cls_ConstCtrl = &model;
@@ -134,6 +135,13 @@ V* MakeCellView(ui::Window& host, int placeholder, CConstCtrl_Base& model, int m
     view->OnInitialUpdate();
     view->m_cls_ConstitutionDlg = &editor;
     return view;
+}
+
+// A view of class V made as MakeViewOf makes it.
+template <class V>
+V* MakeCellView(ui::Window& host, int placeholder, CConstCtrl_Base& model, int modelCode,
+                const CIniSetting& settings, DiagramEditor& editor) {
+    return MakeViewOf<V>(ui::ViewClassOf<V>(), host, placeholder, model, modelCode, settings, editor);
 }
 
 }  // namespace viewtest

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QPalette>
-#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
-#include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TestSettings.h"
 #include "tests/views/CellViews.h"
 #include "views/CConstLogiPQ500HDlg.h"
@@ -23,6 +21,7 @@ namespace {
 
 namespace t = ui::test;
 using namespace viewtest;
+using uitest::BackOf;
 
 const std::string k8(8, ' ');
 
@@ -47,13 +46,6 @@ class LogicalHostDlg : public ui::Dialog {
               .fontPoints = 9,
               .controls = {{kLogiHost, res::ControlKind::Static, 3, 3, 264, 318, 0, ""}}}) {}
 };
-
-ui::Color BackOf(ui::Window& w, int id) {
-    t::Paint(w);
-    const QColor c =
-        ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
-    return ui::RGB(c.red(), c.green(), c.blue());
-}
 
 class LogicalViews : public ::testing::Test {
   protected:
@@ -320,6 +312,24 @@ TEST_F(LogicalViews, TheEightPathViewShowsPathsFourToSevenOnlyWithTrz) {
         v->SetLogiWindowText();
         EXPECT_EQ(v->IsItemShown(4084), on);
     }
+}
+
+// With TRZ the eight paths are wider than the placeholder: a drag from path 1 over the cells near
+// an edge of the view scrolls it.
+TEST_F(LogicalViews, TheEightPathViewScrollsWhileADragIsNearAnEdge) {
+    settings.m_TRZ = "on";
+    editor.editMode = 1;
+    auto* v = Show<CConstLogiPQ500HDlg>(13, {{1, 0, "QLA", "#01"}});
+    const int y = v->ItemRect(4001).top + 4;
+    auto scrollX = [v] { return v->GetScrollPosition().x; };
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {381, y}), ui::DropEffect::Copy);
+    const int right = scrollX();
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {380, y}, 2), ui::DropEffect::Copy);
+    EXPECT_EQ(scrollX(), right);
+    EXPECT_EQ(t::DragTo(*v, 4001, *v, {74, y}), ui::DropEffect::Copy);
+    EXPECT_LT(scrollX(), right);
+    EXPECT_TRUE(t::Messages().empty());
 }
 
 }  // namespace

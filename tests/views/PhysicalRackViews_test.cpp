@@ -6,6 +6,7 @@
 
 #include "platform/ui/testing/Testing.h"
 #include "resources/ViewTemplates.h"
+#include "tests/platform/ui/CellColour.h"
 #include "tests/support/TestSettings.h"
 #include "tests/views/PhysicalViews.h"
 #include "views/DragValues.h"
@@ -16,6 +17,7 @@ namespace {
 namespace t = ui::test;
 using namespace viewtest;
 using ui::DropEffect;
+using uitest::BackOf;
 
 const std::string kBlanks8(8, ' ');
 

@@ -1,12 +1,6 @@
 #include "tests/views/PhysicalViews.h"
 
-#include <QPalette>
-#include <QWidget>
-
 #include "model/ModelFactory.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/detail/WindowImpl.h"
-#include "platform/ui/testing/Testing.h"
 #include "views/CConstPhysiMH10Dlg.h"
 #include "views/CConstPhysiMH3Dlg.h"
 #include "views/CConstPhysiMH4Dlg.h"
@@ -79,27 +73,11 @@ std::unique_ptr<CConstCtrl_Base> PlanOf(int code, int racks, const std::vector<U
 
 PhysicalRackView* MakePhysicalView(std::string_view className, ui::Window& host, CConstCtrl_Base& model,
                                    int code, const CIniSetting& settings, DiagramEditor& editor) {
-    for (const Named& n : kClasses) {
-        if (n.name != className) continue;
-        ui::Frame& frame = ui::Frame::Create(host, host.ItemRect(EditorSizeHost::kPlaceholder));
-        auto* view = dynamic_cast<PhysicalRackView*>(frame.CreateView(n.cls()));
-        if (!view) return nullptr;
-        view->m_Model = code;
-        view->m_Language = 1;
-        view->m_cls_ConstCtrl = &model;
-        view->m_IniSetting = settings;
-        view->OnInitialUpdate();
-        view->m_cls_ConstitutionDlg = &editor;
-        return view;
-    }
+    for (const Named& n : kClasses)
+        if (n.name == className)
+            return MakeViewOf<PhysicalRackView>(n.cls(), host, EditorSizeHost::kPlaceholder, model, code,
+                                                settings, editor);
     return nullptr;
-}
-
-ui::Color BackOf(ui::Window& w, int id) {
-    ui::test::Paint(w);
-    const QColor c =
-        ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
-    return ui::RGB(c.red(), c.green(), c.blue());
 }
 
 }  // namespace viewtest

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/CConstCtrl_Base.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Dialog.h"
 #include "tests/views/CellViews.h"
 #include "views/PhysicalRackView.h"
@@ -33,8 +32,5 @@ std::unique_ptr<CConstCtrl_Base> PlanOf(int code, int racks, const std::vector<U
 // Makes a view of the class named className in English over model; null for an unknown name.
 PhysicalRackView* MakePhysicalView(std::string_view className, ui::Window& host, CConstCtrl_Base& model,
                                    int code, const CIniSetting& settings, DiagramEditor& editor);
-
-// The background a control paints with now.
-ui::Color BackOf(ui::Window& w, int id);
 
 }  // namespace viewtest

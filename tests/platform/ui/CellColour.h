@@ -9,7 +9,7 @@
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/testing/Testing.h"
 
-namespace editor_test {
+namespace uitest {
 
 // Paints w and returns the base colour of its control id.
 inline ui::Color BackOf(ui::Window& w, int id) {
@@ -19,4 +19,4 @@ inline ui::Color BackOf(ui::Window& w, int id) {
     return ui::RGB(c.red(), c.green(), c.blue());
 }
 
-}  // namespace editor_test
+}  // namespace uitest
