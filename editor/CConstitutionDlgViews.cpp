@@ -39,8 +39,8 @@ struct BuiltView {
     const ui::ViewClass& (*cls)();
 };
 
-// The view classes that exist; a class the choice names but that is missing here leaves its
-// placeholder empty.
+// The view classes by the names the view choice gives; a path or rack count for which the choice
+// names no class leaves its placeholder empty.
 constexpr BuiltView kBuiltViews[] = {
     {"CConstLogiXSDlg", &ui::ViewClassOf<CConstLogiXSDlg>},
     {"CConstLogiPQ500SDlg", &ui::ViewClassOf<CConstLogiPQ500SDlg>},
@@ -95,7 +95,7 @@ void CConstitutionDlg::MakeView(std::string_view className, int host, ui::Frame*
     view = nullptr;
     frame = &ui::Frame::Create(*this, rect);
     const ui::ViewClass* cls = BuiltViewNamed(className);
-    // A class that is not built yet shows nothing, as a view without cells.
+    // No class for this count: the placeholder shows nothing, as a view without cells.
     if (!cls) return;
     auto* made = dynamic_cast<DiagramView*>(frame->CreateView(*cls));
     if (!made) {
