@@ -6,70 +6,14 @@
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
 #include "platform/ui/Frame.h"
-#include "views/CConstLogiMHDlg.h"
-#include "views/CConstLogiPQ500HDlg.h"
-#include "views/CConstLogiPQ500MDlg.h"
-#include "views/CConstLogiPQ500SDlg.h"
-#include "views/CConstLogiPQDlg.h"
-#include "views/CConstLogiSDlg.h"
-#include "views/CConstLogiXSDlg.h"
-#include "views/CConstPhysiMH10Dlg.h"
-#include "views/CConstPhysiMH3Dlg.h"
-#include "views/CConstPhysiMH4Dlg.h"
-#include "views/CConstPhysiMH5Dlg.h"
-#include "views/CConstPhysiMH6Dlg.h"
-#include "views/CConstPhysiMH7Dlg.h"
-#include "views/CConstPhysiMH8Dlg.h"
-#include "views/CConstPhysiMH9Dlg.h"
-#include "views/CConstPhysiPQ500HDlg.h"
-#include "views/CConstPhysiPQ500MDlg.h"
-#include "views/CConstPhysiPQ500SDlg.h"
-#include "views/CConstPhysiPQDlg.h"
-#include "views/CConstPhysiSDlg.h"
-#include "views/CConstPhysiXSDlg.h"
+#include "platform/ui/FormView.h"
 #include "views/DiagramView.h"
+#include "views/ViewClasses.h"
 
 namespace {
 
 constexpr int kLogiHost = 1012;
 constexpr int kPhysiHost = 1015;
-
-struct BuiltView {
-    std::string_view name;
-    const ui::ViewClass& (*cls)();
-};
-
-// The view classes by the names the view choice gives; a path or rack count for which the choice
-// names no class leaves its placeholder empty.
-constexpr BuiltView kBuiltViews[] = {
-    {"CConstLogiXSDlg", &ui::ViewClassOf<CConstLogiXSDlg>},
-    {"CConstLogiPQ500SDlg", &ui::ViewClassOf<CConstLogiPQ500SDlg>},
-    {"CConstLogiSDlg", &ui::ViewClassOf<CConstLogiSDlg>},
-    {"CConstLogiPQ500MDlg", &ui::ViewClassOf<CConstLogiPQ500MDlg>},
-    {"CConstLogiMHDlg", &ui::ViewClassOf<CConstLogiMHDlg>},
-    {"CConstLogiPQDlg", &ui::ViewClassOf<CConstLogiPQDlg>},
-    {"CConstLogiPQ500HDlg", &ui::ViewClassOf<CConstLogiPQ500HDlg>},
-    {"CConstPhysiMH10Dlg", &ui::ViewClassOf<CConstPhysiMH10Dlg>},
-    {"CConstPhysiPQDlg", &ui::ViewClassOf<CConstPhysiPQDlg>},
-    {"CConstPhysiPQ500MDlg", &ui::ViewClassOf<CConstPhysiPQ500MDlg>},
-    {"CConstPhysiPQ500HDlg", &ui::ViewClassOf<CConstPhysiPQ500HDlg>},
-    {"CConstPhysiXSDlg", &ui::ViewClassOf<CConstPhysiXSDlg>},
-    {"CConstPhysiPQ500SDlg", &ui::ViewClassOf<CConstPhysiPQ500SDlg>},
-    {"CConstPhysiSDlg", &ui::ViewClassOf<CConstPhysiSDlg>},
-    {"CConstPhysiMH3Dlg", &ui::ViewClassOf<CConstPhysiMH3Dlg>},
-    {"CConstPhysiMH4Dlg", &ui::ViewClassOf<CConstPhysiMH4Dlg>},
-    {"CConstPhysiMH5Dlg", &ui::ViewClassOf<CConstPhysiMH5Dlg>},
-    {"CConstPhysiMH6Dlg", &ui::ViewClassOf<CConstPhysiMH6Dlg>},
-    {"CConstPhysiMH7Dlg", &ui::ViewClassOf<CConstPhysiMH7Dlg>},
-    {"CConstPhysiMH8Dlg", &ui::ViewClassOf<CConstPhysiMH8Dlg>},
-    {"CConstPhysiMH9Dlg", &ui::ViewClassOf<CConstPhysiMH9Dlg>},
-};
-
-const ui::ViewClass* BuiltViewNamed(std::string_view name) {
-    for (const BuiltView& v : kBuiltViews)
-        if (v.name == name) return &v.cls();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -94,7 +38,7 @@ void CConstitutionDlg::MakeView(std::string_view className, int host, ui::Frame*
     frame = nullptr;
     view = nullptr;
     frame = &ui::Frame::Create(*this, rect);
-    const ui::ViewClass* cls = BuiltViewNamed(className);
+    const ui::ViewClass* cls = ViewClassNamed(className);
     // No class for this count: the placeholder shows nothing, as a view without cells.
     if (!cls) return;
     auto* made = dynamic_cast<DiagramView*>(frame->CreateView(*cls));

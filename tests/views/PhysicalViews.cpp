@@ -1,17 +1,7 @@
 #include "tests/views/PhysicalViews.h"
 
 #include "model/ModelFactory.h"
-#include "views/CConstPhysiMH10Dlg.h"
-#include "views/CConstPhysiMH3Dlg.h"
-#include "views/CConstPhysiMH4Dlg.h"
-#include "views/CConstPhysiMH5Dlg.h"
-#include "views/CConstPhysiMH6Dlg.h"
-#include "views/CConstPhysiMH7Dlg.h"
-#include "views/CConstPhysiMH8Dlg.h"
-#include "views/CConstPhysiMH9Dlg.h"
-#include "views/CConstPhysiPQ500SDlg.h"
-#include "views/CConstPhysiSDlg.h"
-#include "views/CConstPhysiXSDlg.h"
+#include "views/ViewClasses.h"
 
 namespace viewtest {
 namespace {
@@ -26,24 +16,6 @@ res::DialogTemplate HostTemplate() {
             .fontPoints = 9,
             .controls = {{EditorSizeHost::kPlaceholder, Static, 4, 4, 264, 318, 0, ""}}};
 }
-
-struct Named {
-    std::string_view name;
-    const ui::ViewClass& (*cls)();
-};
-constexpr Named kClasses[] = {
-    {"CConstPhysiXSDlg", &ui::ViewClassOf<CConstPhysiXSDlg>},
-    {"CConstPhysiPQ500SDlg", &ui::ViewClassOf<CConstPhysiPQ500SDlg>},
-    {"CConstPhysiSDlg", &ui::ViewClassOf<CConstPhysiSDlg>},
-    {"CConstPhysiMH3Dlg", &ui::ViewClassOf<CConstPhysiMH3Dlg>},
-    {"CConstPhysiMH4Dlg", &ui::ViewClassOf<CConstPhysiMH4Dlg>},
-    {"CConstPhysiMH5Dlg", &ui::ViewClassOf<CConstPhysiMH5Dlg>},
-    {"CConstPhysiMH6Dlg", &ui::ViewClassOf<CConstPhysiMH6Dlg>},
-    {"CConstPhysiMH7Dlg", &ui::ViewClassOf<CConstPhysiMH7Dlg>},
-    {"CConstPhysiMH8Dlg", &ui::ViewClassOf<CConstPhysiMH8Dlg>},
-    {"CConstPhysiMH9Dlg", &ui::ViewClassOf<CConstPhysiMH9Dlg>},
-    {"CConstPhysiMH10Dlg", &ui::ViewClassOf<CConstPhysiMH10Dlg>},
-};
 
 }  // namespace
 
@@ -73,11 +45,10 @@ std::unique_ptr<CConstCtrl_Base> PlanOf(int code, int racks, const std::vector<U
 
 PhysicalRackView* MakePhysicalView(std::string_view className, ui::Window& host, CConstCtrl_Base& model,
                                    int code, const CIniSetting& settings, DiagramEditor& editor) {
-    for (const Named& n : kClasses)
-        if (n.name == className)
-            return MakeViewOf<PhysicalRackView>(n.cls(), host, EditorSizeHost::kPlaceholder, model, code,
-                                                settings, editor);
-    return nullptr;
+    const ui::ViewClass* cls = ViewClassNamed(className);
+    if (!cls) return nullptr;
+    return MakeViewOf<PhysicalRackView>(*cls, host, EditorSizeHost::kPlaceholder, model, code, settings,
+                                        editor);
 }
 
 }  // namespace viewtest
