@@ -1,7 +1,6 @@
 // The floors of the trace benchmarks, each a process of its own like the import: "read FILE"
-// reads the bytes of a file; "copy FILE" copies them into a new file (by the kernel, as the
-// import copies plain blocks into their dump) and deletes it again; "unpack ARCHIVE..." unpacks
-// the member of each archive into a file with liblhasa, linked as usual, and deletes it again.
+// reads the bytes of a file; "unpack ARCHIVE..." unpacks the member of each archive into a file
+// with liblhasa, linked as usual, and deletes it again.
 #include <liblhasa-1.0/lhasa.h>
 
 #include "bench/PeakReport.h"
@@ -25,19 +24,6 @@ int Read(const char* path) {
     return 0;
 }
 
-int Copy(const char* path) {
-    const int in = ::open(path, O_RDONLY | O_CLOEXEC);
-    const std::string copy = std::string(path) + ".copy";
-    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (in < 0 || out < 0) return 1;
-    while (::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0) > 0) {
-    }
-    ::close(in);
-    ::close(out);
-    ::unlink(copy.c_str());
-    return 0;
-}
-
 int Unpack(const char* archive, const std::string& out) {
     LHAInputStream* stream = lha_input_stream_from(const_cast<char*>(archive));
     if (!stream) return 1;
@@ -55,7 +41,6 @@ int Unpack(const char* archive, const std::string& out) {
 int main(int argc, char** argv) {
     bench::WritePeakAtExit();
     if (argc >= 3 && std::strcmp(argv[1], "read") == 0) return Read(argv[2]);
-    if (argc >= 3 && std::strcmp(argv[1], "copy") == 0) return Copy(argv[2]);
     if (argc < 3 || std::strcmp(argv[1], "unpack") != 0) return 99;
     const std::string out = std::string(argv[2]) + ".unpacked";
     for (int i = 2; i < argc; ++i)

@@ -180,10 +180,6 @@ void ReadBytes(benchmark::State& state, const TraceCase* c) {
     RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "read", Files(*c).trace});
 }
 
-void CopyBytes(benchmark::State& state, const TraceCase* c) {
-    RunEach(state, {bench::ProgramFolder() + "/tarn_bench_floor", "copy", Files(*c).trace});
-}
-
 void Unpack(benchmark::State& state, const TraceCase* c) {
     std::vector<std::string> args{bench::ProgramFolder() + "/tarn_bench_floor", "unpack"};
     for (const std::string& archive : Files(*c).archives) args.push_back(archive);
@@ -219,23 +215,6 @@ void ReadBytesInProcess(benchmark::State& state, const TraceCase* c) {
     bench::ReportPeakMemory(state);
 }
 
-// The bytes copied into a new file by the kernel, and the file deleted again.
-void CopyBytesInProcess(benchmark::State& state, const TraceCase* c) {
-    const TraceFiles& files = Files(*c);
-    const std::string copy = bench::DataFolder() + "/copied.dmp";
-    bench::ResetPeakMemory();
-    for (auto _ : state) {
-        const int in = ::open(files.trace.c_str(), O_RDONLY | O_CLOEXEC);
-        const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        while (::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0) > 0) {
-        }
-        ::close(in);
-        ::close(out);
-        ::unlink(copy.c_str());
-    }
-    bench::ReportPeakMemory(state);
-}
-
 void UnpackInProcess(benchmark::State& state, const TraceCase* c) {
     const TraceFiles& files = Files(*c);
     const std::string out = bench::DataFolder() + "/unpacked.dmp";
@@ -262,20 +241,15 @@ void Register(const std::string& name, Fn fn, const TraceCase& c, bool program) 
     if (program) b->UseManualTime();
 }
 
-// Registers the import of every case with its floor, as programs and inside this process. The
-// import writes the data of plain blocks into its dumps, so their floor copies the bytes into a
-// file; the import against reading the bytes alone is shown too. The part with a gap holds small
-// dumps: its floor is reading the part.
+// Registers the import of every case with its floor, as programs and inside this process: plain
+// traces and the part with a gap against reading their bytes, packed traces against unpacking
+// their archives.
 const bool kRegistered = [] {
     for (const TraceCase& c : kCases) {
         const bool plain = c.packing == Packing::kPlain;
         const std::string import = std::string("trace_import/") + c.name;
         Register(import, Import, c, true);
         if (plain) Register(std::string("read_bytes/") + c.name, ReadBytes, c, true);
-        if (plain && c.megabytes > 0) {
-            Register(std::string("copy_bytes/") + c.name, CopyBytes, c, true);
-            bench::AddFigure(import, std::string("copy_bytes/") + c.name);
-        }
         if (!plain) {
             Register(std::string("lhasa_unpack/") + c.name, Unpack, c, true);
             bench::AddFigure(import, std::string("lhasa_unpack/") + c.name);
@@ -287,10 +261,6 @@ const bool kRegistered = [] {
         const std::string import = std::string("in_process/trace_import/") + c.name;
         Register(import, ImportInProcess, c, false);
         if (plain) Register(std::string("in_process/read_bytes/") + c.name, ReadBytesInProcess, c, false);
-        if (plain && c.megabytes > 0) {
-            Register(std::string("in_process/copy_bytes/") + c.name, CopyBytesInProcess, c, false);
-            bench::AddFigure(import, std::string("in_process/copy_bytes/") + c.name);
-        }
         if (!plain) {
             Register(std::string("in_process/lhasa_unpack/") + c.name, UnpackInProcess, c, false);
             bench::AddFigure(import, std::string("in_process/lhasa_unpack/") + c.name);

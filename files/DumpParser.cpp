@@ -25,7 +25,7 @@ using Row = DumpParser::TypeRow;
 // dump is read in windows of 64 KiB, as the parsers take a few bytes at a time.
 class DumpBytes {
   public:
-    explicit DumpBytes(const core::File& dump) : m_Dump(dump) {}
+    explicit DumpBytes(const TraceDump& dump) : m_Dump(dump) {}
     std::uint8_t Byte(std::uint64_t offset) {
         const std::string_view byte = Span(offset, 1);
         return byte.empty() ? 0 : static_cast<std::uint8_t>(byte.front());
@@ -53,7 +53,7 @@ class DumpBytes {
         return std::string_view(m_Window.data() + from, std::min(size, m_Length - from));
     }
 
-    const core::File& m_Dump;
+    const TraceDump& m_Dump;
     std::string m_Window;
     std::uint64_t m_Start = 0;
     std::size_t m_Length = 0;
@@ -147,7 +147,7 @@ DumpParser::DumpParser(const CIniSetting& settings, int modelKind, bool oldLayou
 }
 
 // 6: both serial texts empty, both set and different, or one holding a byte the file cannot take.
-int DumpParser::parseCHKF(const core::File& dump) {
+int DumpParser::parseCHKF(const TraceDump& dump) {
     DumpBytes bytes(dump);
     const std::string a = bytes.Text(kChkfSerialA, kSerialSize);
     const std::string b = bytes.Text(kChkfSerialB, kSerialSize);
@@ -160,7 +160,7 @@ int DumpParser::parseCHKF(const core::File& dump) {
     return trace_rc::kOk;
 }
 
-int DumpParser::parseUWWN(const core::File& dump) {
+int DumpParser::parseUWWN(const TraceDump& dump) {
     DumpBytes bytes(dump);
     m_BoxCode.fill({});
     const int first = m_TraceInfo.ModelKind == TraceInfo::kOrn250 ? 0 : 1;
@@ -176,7 +176,7 @@ int DumpParser::parseUWWN(const core::File& dump) {
 
 // 6: a path value of 4 or more, an unknown type code, a type the settings do not offer, or a unit
 // number outside the entry table; 8: the dump is empty.
-int DumpParser::parseBKRT(const core::File& dump) {
+int DumpParser::parseBKRT(const TraceDump& dump) {
     if (dump.Size() == 0) return trace_rc::kUnpackFailed;
     DumpBytes bytes(dump);
     const std::uint64_t base = KindOf(m_TraceInfo.ModelKind).bkrtBase;
@@ -200,7 +200,7 @@ int DumpParser::parseBKRT(const core::File& dump) {
 
 // 6: a unit number not below the number of records read, or a type the settings do not offer;
 // 8: the dump is empty.
-int DumpParser::parseDI2O(const core::File& dump) {
+int DumpParser::parseDI2O(const TraceDump& dump) {
     const KindRow& kind = KindOf(m_TraceInfo.ModelKind);
     m_ScanUnitNum = kind.di2oRecords;
     m_PathMax = kind.pathMax;

@@ -10,7 +10,7 @@
 #include "settings/CIniSetting.h"
 #include "files/TraceInfo.h"
 #include "model/UnitRecord.h"
-#include "platform/core/File.h"
+#include "files/TraceDump.h"
 
 class DumpParser {
   public:
@@ -18,11 +18,11 @@ class DumpParser {
 
     DumpParser(const CIniSetting& settings, int modelKind, bool oldLayout);
 
-    // Each parser reads its dump file and returns 0 or a code of TraceResultCodes.h.
-    int parseCHKF(const core::File& dump);
-    int parseUWWN(const core::File& dump);
-    int parseBKRT(const core::File& dump);
-    int parseDI2O(const core::File& dump);
+    // Each parser reads its dump and returns 0 or a code of TraceResultCodes.h.
+    int parseCHKF(const TraceDump& dump);
+    int parseUWWN(const TraceDump& dump);
+    int parseBKRT(const TraceDump& dump);
+    int parseDI2O(const TraceDump& dump);
 
     const TraceInfo& Info() const { return m_TraceInfo; }
     int Get_Model() const { return m_Model; }

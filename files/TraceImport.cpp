@@ -2,11 +2,11 @@
 
 #include <exception>
 
-#include "platform/core/TraceLog.h"
 #include "files/DumpParser.h"
 #include "files/TraceReader.h"
 #include "files/TraceResultCodes.h"
 #include "platform/core/TempFolder.h"
+#include "platform/core/TraceLog.h"
 
 TraceImport::TraceImport(const CIniSetting& settings, const core::LhaLibrary* lha)
     : m_IniSetting(settings), m_Lha(lha) {}
@@ -37,17 +37,19 @@ int TraceImport::Load(const std::string& path) {
     if (extracted != trace_rc::kOk) return extracted;
 
     DumpParser parser(m_IniSetting, reader.ModelKind(), reader.IsOldLayout());
-    // CHKF, UWWN, then BKRT (old layout) or DI2O (new layout), each with its dump file.
+    // CHKF, UWWN, then BKRT (old layout) or DI2O (new layout), each with its dump.
     struct Step {
-        int (DumpParser::*parse)(const core::File&);
+        int (DumpParser::*parse)(const TraceDump&);
         int dump;
     };
     const Step units =
         reader.IsOldLayout() ? Step{&DumpParser::parseBKRT, 2} : Step{&DumpParser::parseDI2O, 3};
     for (const Step& step : {Step{&DumpParser::parseCHKF, 0}, Step{&DumpParser::parseUWWN, 1}, units}) {
-        const core::File dump = work->Open(m_DumpFileName[step.dump]);
-        if (!dump.IsOpen()) return trace_rc::kOpenFailed;
-        if (int code = (parser.*step.parse)(dump); code != trace_rc::kOk) return code;
+        const TraceDump& dump = reader.Dump(step.dump);
+        const int code = (parser.*step.parse)(dump);
+        // A part cut short after the walk gave the parser zeros in place of its blocks.
+        if (dump.WasCut()) return trace_rc::kOpenFailed;
+        if (code != trace_rc::kOk) return code;
     }
     m_Model = parser.Get_Model();
     m_Edit_Mode = parser.Get_Edit_Mode();

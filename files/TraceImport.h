@@ -1,6 +1,6 @@
 // TraceImport.h: imports the configuration of an installed array from a maintenance trace: reads
-// the trace into dump files of a private temporary folder, parses them and keeps the model code,
-// the options and the unit records that the file operation object hands to the editor.
+// its dumps (unpacked blocks into files of a private temporary folder), parses them and keeps the
+// model code, the options and the unit records that the file operation object hands to the editor.
 #pragma once
 
 #include <array>

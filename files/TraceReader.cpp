@@ -16,22 +16,10 @@ namespace {
 
 constexpr std::uint64_t kPartHeaderSize = 64;
 
-// Copies count bytes from offset of from to the end of to: 7 on a short read, 10 on a short write.
-// The kernel copies what it can; the rest (the part ends early, or the kernel cannot copy between
-// the files) goes through a buffer, which tells a short read from a short write.
-int copyBytes(const core::File& from, std::uint64_t offset, std::uint64_t count, const core::File& to) {
-    const std::uint64_t copied = from.CopyTo(offset, count, to);
-    offset += copied;
-    count -= copied;
-    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::uint64_t>(count, 1 << 20)));
-    while (count > 0) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(count, chunk.size()));
-        if (from.ReadAt(offset, chunk.data(), want) != want) return trace_rc::kShortRead;
-        if (!to.Write({chunk.data(), want})) return trace_rc::kShortWrite;
-        offset += want;
-        count -= want;
-    }
-    return trace_rc::kOk;
+// Whether the block's data lies whole in the part.
+bool WithinPart(const MmBlockScanner::Block& block, const core::File& part) {
+    const std::uint64_t size = part.Size();
+    return block.size <= size - std::min(size, block.start);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -64,26 +52,26 @@ int TraceReader::extractDumps(const std::string& path) {
     // Only a plain file is a trace part: a folder cannot be read and a FIFO would block the open.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return trace_rc::kOpenFailed;
-    core::File chosen = core::File::OpenRead(path);
+    const core::File& chosen = OpenPart(path);
     if (!chosen.IsOpen()) return trace_rc::kOpenFailed;
     if (int code = checkFileInfo(chosen); code != trace_rc::kOk) return code;
     std::array<unsigned char, 5> bytes{};
     if (chosen.ReadAt(36, bytes.data(), bytes.size()) != bytes.size()) return trace_rc::kShortRead;
     if (bytes[0] != 0) return trace_rc::kBadHeaderByte;
     m_TraceNo = bytes[4];
-    TagStates states;
     for (int i = 0; i < kDumpCount; ++i) {
         m_DumpFileName[i] = std::string(kDumpTags[i]) + std::to_string(m_TraceNo) + ".DMP";
-        states[i] = TagState{kDumpTags[i], m_Work.Create(m_DumpFileName[i])};
-        if (!states[i].dump.IsOpen()) return trace_rc::kOpenFailed;
+        m_States[i].tag = kDumpTags[i];
+        m_States[i].file = m_Work.Create(m_DumpFileName[i]);
+        if (!m_States[i].file.IsOpen()) return trace_rc::kOpenFailed;
     }
     // Every dump is collected in the same pass over the parts. The result is the one that
     // collecting the dumps one after the other would give: the first failure of the first dump
     // that fails, where a fault of the parts themselves fails every dump not failed before it.
-    if (int code = collectTagBlocks(path, chosen, states); code != trace_rc::kOk)
-        for (TagState& state : states)
+    if (int code = collectTagBlocks(path, chosen); code != trace_rc::kOk)
+        for (TagState& state : m_States)
             if (state.code == trace_rc::kOk) state.code = code;
-    for (const TagState& state : states)
+    for (const TagState& state : m_States)
         if (state.code != trace_rc::kOk) return state.code;
     return trace_rc::kOk;
 }
@@ -109,15 +97,15 @@ int TraceReader::checkFileInfo(const core::File& part) {
     return trace_rc::kOk;
 }
 
-int TraceReader::collectTagBlocks(const std::string& path, const core::File& chosen, TagStates& states) {
+int TraceReader::collectTagBlocks(const std::string& path, const core::File& chosen) {
     std::array<unsigned char, kPartHeaderSize> header{};
     if (chosen.ReadAt(0, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
-    if (header[37] != 1) return iterate_mmblocks(chosen, states);
-    return collectParts(path, states);
+    if (header[37] != 1) return iterate_mmblocks(chosen);
+    return collectParts(path);
 }
 
 // Every "*.dat" file of the chosen part's folder, ordered by the part number of its name.
-int TraceReader::collectParts(const std::string& path, TagStates& states) {
+int TraceReader::collectParts(const std::string& path) {
     const std::string folder = FolderOf(path);
     std::vector<std::string> names = core::ListFolder(folder, ".dat");
     if (names.empty()) return trace_rc::kOpenFailed;
@@ -131,7 +119,7 @@ int TraceReader::collectParts(const std::string& path, TagStates& states) {
     std::array<bool, 256> numberSeen{};
     int lastNumber = -1;
     for (const std::string& name : names) {
-        core::File part = core::File::OpenRead(core::JoinPath(folder, name));
+        const core::File& part = OpenPart(core::JoinPath(folder, name));
         if (!part.IsOpen()) return trace_rc::kOpenFailed;
         std::array<unsigned char, kPartHeaderSize> header{};
         if (part.ReadAt(0, header.data(), header.size()) != header.size()) return trace_rc::kShortRead;
@@ -139,8 +127,8 @@ int TraceReader::collectParts(const std::string& path, TagStates& states) {
         if (numberSeen[header[38]]) return trace_rc::kRefused;
         numberSeen[header[38]] = true;
         if (lastFlag == 0) lastNumber = header[38];
-        if (int code = iterate_mmblocks(part, states); code != trace_rc::kOk) return code;
-        if (states.front().code != trace_rc::kOk) return trace_rc::kOk;
+        if (int code = iterate_mmblocks(part); code != trace_rc::kOk) return code;
+        if (m_States.front().code != trace_rc::kOk) return trace_rc::kOk;
     }
     if (lastFlag == 1) return trace_rc::kRefused;
     // As many parts as the last part's number says, each number once: parts 0 to the last.
@@ -170,7 +158,7 @@ int TraceReader::partNumber(std::string_view fileName) {
 // Hands each block to the dump its name belongs to; a failure of a dump stops its collection
 // and that of every later dump, since the first failing dump decides the result. The result is
 // a fault of the part itself (7), or 0.
-int TraceReader::iterate_mmblocks(const core::File& part, TagStates& states) {
+int TraceReader::iterate_mmblocks(const core::File& part) {
     MmBlockScanner scanner(part);
     MmBlockScanner::Block block;
     for (;;) {
@@ -182,13 +170,13 @@ int TraceReader::iterate_mmblocks(const core::File& part, TagStates& states) {
             case MmBlockScanner::Step::kBlock:
                 break;
         }
-        for (TagState& state : states) {
+        for (TagState& state : m_States) {
             if (state.code != trace_rc::kOk) break;
             if (block.name.compare(0, 4, state.tag) != 0) continue;
             state.code = takeBlock(block, part, state);
             break;
         }
-        if (states.front().code != trace_rc::kOk) return trace_rc::kOk;
+        if (m_States.front().code != trace_rc::kOk) return trace_rc::kOk;
     }
 }
 
@@ -198,25 +186,29 @@ std::string TraceReader::BlockName(const TagState& state, const char* extension)
     return buf.data();
 }
 
-// A block of the tag: the expected plain block is copied; the expected archive, or any other
-// block of the tag, is unpacked.
+// A block of the tag: the expected plain block is taken where it stands in the part, which must
+// hold it whole; the expected archive, or any other block of the tag, is unpacked.
 int TraceReader::takeBlock(const MmBlockScanner::Block& block, const core::File& part, TagState& state) {
     const std::string member = BlockName(state, "dmp");
     ++state.k;
-    if (block.name == member)
-        return copyBytes(part, block.start, block.size, state.dump) == trace_rc::kOk ? trace_rc::kOk
-                                                                                     : trace_rc::kOpenFailed;
-    return unpackBlock(member, part, block, state.dump);
+    if (block.name != member) return unpackBlock(member, part, block, state);
+    if (!WithinPart(block, part)) return trace_rc::kOpenFailed;
+    state.dump.Append(part, block.start, block.size);
+    return trace_rc::kOk;
 }
 
-// Unpacks the member of the archive that the block holds and appends it to the dump.
+// Unpacks the member of the archive that the block holds onto the end of the dump's file.
 int TraceReader::unpackBlock(const std::string& member, const core::File& part,
-                             const MmBlockScanner::Block& block, const core::File& dump) {
-    if (block.size > part.Size() - std::min(part.Size(), block.start)) return trace_rc::kShortRead;
+                             const MmBlockScanner::Block& block, TagState& state) {
+    if (!WithinPart(block, part)) return trace_rc::kShortRead;
     if (!m_Lha) return trace_rc::kUnpackFailed;
-    if (core::Status s = m_Lha->ExtractRange(part, block.start, block.size, member, dump); !s.ok()) {
+    const std::uint64_t before = state.file.Size();
+    if (core::Status s = m_Lha->ExtractRange(part, block.start, block.size, member, state.file); !s.ok()) {
         TraceLog("TraceReader::unpackBlock, " + s.detail);
         return trace_rc::kUnpackFailed;
     }
+    const std::uint64_t after = state.file.Size();
+    if (after < before) return trace_rc::kUnpackFailed;
+    state.dump.Append(state.file, before, after - before);
     return trace_rc::kOk;
 }

@@ -15,7 +15,8 @@ inline constexpr int kSeekFailed = 3;
 // Header byte 36 is not 0.
 inline constexpr int kBadHeaderByte = 4;
 // A part, a dump file or a temporary file could not be opened or created, a multi-part folder
-// holds no "*.dat" file, or a block could not be copied into its dump.
+// holds no "*.dat" file, or a plain block reaches past the end of its part or was cut short
+// before its dump was read.
 inline constexpr int kOpenFailed = 5;
 // The settings or the set refuse the trace, or the dumps hold a value the import cannot take.
 inline constexpr int kRefused = 6;

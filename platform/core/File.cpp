@@ -62,18 +62,6 @@ bool File::Write(std::string_view bytes) const {
     return true;
 }
 
-std::uint64_t File::CopyTo(std::uint64_t offset, std::uint64_t size, const File& to) const {
-    std::uint64_t done = 0;
-    while (done < size) {
-        auto from = static_cast<loff_t>(offset + done);
-        const ssize_t n = ::copy_file_range(m_Fd, &from, to.m_Fd, nullptr, size - done, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<std::uint64_t>(n);
-    }
-    return done;
-}
-
 std::uint64_t File::Size() const {
     struct stat st {};
     if (::fstat(m_Fd, &st) != 0 || st.st_size < 0) return 0;

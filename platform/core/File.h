@@ -35,10 +35,6 @@ class File {
     std::size_t ReadAt(std::uint64_t offset, void* buf, std::size_t size) const;
     // Appends at the current position; false when not everything was written.
     bool Write(std::string_view bytes) const;
-    // Appends up to size bytes from offset of this file to to, copied by the kernel without
-    // passing through this process; returns how many. It stops early at the end of this file,
-    // and where the kernel cannot copy between the two files.
-    std::uint64_t CopyTo(std::uint64_t offset, std::uint64_t size, const File& to) const;
     // The length of the file; 0 when it cannot be told.
     std::uint64_t Size() const;
 
