@@ -27,10 +27,6 @@ File File::OpenRead(const std::string& path) {
     return File(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
 }
 
-File File::OpenReadAt(int dirFd, const std::string& name) {
-    return File(::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-}
-
 File File::CreateAt(int dirFd, const std::string& name) {
     return File(::openat(dirFd, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
 }

@@ -21,8 +21,6 @@ class File {
 
     // Opens path for reading; not open when that fails (errno tells why).
     static File OpenRead(const std::string& path);
-    // Opens name inside the folder dirFd for reading without following a link.
-    static File OpenReadAt(int dirFd, const std::string& name);
     // Creates name inside the folder dirFd for reading and writing, mode 0600; fails when
     // anything of that name exists already, a link included.
     static File CreateAt(int dirFd, const std::string& name);

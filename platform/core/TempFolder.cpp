@@ -64,8 +64,4 @@ TempFolder::~TempFolder() {
     ::rmdir(m_Path.c_str());
 }
 
-bool TempFolder::Remove(const std::string& name) const {
-    return ::unlinkat(Fd(), name.c_str(), 0) == 0;
-}
-
 }  // namespace core

@@ -23,9 +23,6 @@ class TempFolder {
 
     // A new file of that name in the folder (see File::CreateAt).
     File Create(const std::string& name) const { return File::CreateAt(Fd(), name); }
-    File Open(const std::string& name) const { return File::OpenReadAt(Fd(), name); }
-    // Removes the file; false when it could not be removed.
-    bool Remove(const std::string& name) const;
 
   private:
     TempFolder(std::string path, File dir) : m_Path(std::move(path)), m_Dir(std::move(dir)) {}

@@ -35,10 +35,7 @@ TEST(TempFolder, CreatesOnlyNewFilesAndFollowsNoLink) {
     const std::string outside = folder->Path() + "-outside";
     ASSERT_EQ(::symlink(outside.c_str(), (folder->Path() + "/link.dmp").c_str()), 0);
     EXPECT_FALSE(folder->Create("link.dmp").IsOpen());
-    EXPECT_FALSE(folder->Open("link.dmp").IsOpen());
     EXPECT_FALSE(std::filesystem::exists(outside));
-    EXPECT_TRUE(folder->Remove("a.dmp"));
-    EXPECT_FALSE(folder->Remove("a.dmp"));
 }
 
 }  // namespace
