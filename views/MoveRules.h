@@ -40,9 +40,10 @@ class MoveRules {
     // Logical QLI moves: both records QLI halves, or only the source one.
     MoveOutcome DragDrop_QLI(const UnitRecord& source, const UnitRecord& target);
     MoveOutcome Drag_QLI(const UnitRecord& source, const UnitRecord& target);
-    // Exchanges the pairs of two halves of one kind (halves 0: "A" halves, 1: "B" halves), or a
-    // lone half with a pair when the cell the pair needs is free; refused before any change when
-    // the exchange would split a pair.
+    // Exchanges the pairs of two halves of one kind (halves 0: "A" halves, 1: "B" halves). A lone
+    // half exchanged with a pair brings the pair whole into its cell and the one beside it, whose
+    // box (or nothing) takes the place of the pair's other half; refused before any change when
+    // that would split another pair or leave the grid or the controller's cell.
     MoveOutcome SetLogicalDataQLIDaD(const UnitRecord& first, const UnitRecord& second, int halves);
 
   private:
@@ -64,8 +65,9 @@ class MoveRules {
     std::optional<UnitRecord> Prev(const UnitRecord& at) const;
     std::optional<UnitRecord> PartnerCell(const UnitRecord& half, int halves) const;
     bool HasPartner(const UnitRecord& half, int halves) const;
-    bool IsFreeFor(const std::optional<UnitRecord>& cell, const UnitRecord& first,
-                   const UnitRecord& second) const;
+    bool IsHalfOfAPair(const UnitRecord& cell) const;
+    bool CanGiveWayToPartner(const std::optional<UnitRecord>& cell, const UnitRecord& first,
+                             const UnitRecord& second) const;
 
     CConstCtrl_Base& m_Model;
     int m_ModelCode;

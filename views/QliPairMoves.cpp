@@ -85,20 +85,25 @@ bool MoveRules::HasPartner(const UnitRecord& half, int halves) const {
     return halves == 0 ? cell->QLI_ID == kQliHalfB : IsFirstHalf(*cell);
 }
 
-// A cell a pair's other half can move into: inside the grid, not the controller's cell, empty,
-// and not one of the two cells being exchanged.
-bool MoveRules::IsFreeFor(const std::optional<UnitRecord>& cell, const UnitRecord& first,
-                          const UnitRecord& second) const {
-    return cell && !IsControllerSpot(cell->L_PathNo, cell->L_Height) && cell->UnitData.empty() &&
-           !SameCell(*cell, first) && !SameCell(*cell, second);
+bool MoveRules::IsHalfOfAPair(const UnitRecord& cell) const {
+    return IsQli(cell) && HasPartner(cell, IsFirstHalf(cell) ? 0 : 1);
+}
+
+// A cell whose content (a box or nothing) can trade places with a pair's other half, so that the
+// pair stands whole beside a lone half's new cell: inside the grid, not the controller's cell, and
+// no half of a pair other than the two being exchanged.
+bool MoveRules::CanGiveWayToPartner(const std::optional<UnitRecord>& cell, const UnitRecord& first,
+                                    const UnitRecord& second) const {
+    if (!cell || IsControllerSpot(cell->L_PathNo, cell->L_Height)) return false;
+    return SameCell(*cell, first) || SameCell(*cell, second) || !IsHalfOfAPair(*cell);
 }
 
 MoveOutcome MoveRules::SetLogicalDataQLIDaD(const UnitRecord& first, const UnitRecord& second, int halves) {
     TraceLog("CEditForDaD::SetLogicalDataQLIDaD, FUNC_IN");
     // Both partner cells are worked out before anything changes.
     const bool firstPaired = HasPartner(first, halves), secondPaired = HasPartner(second, halves);
-    if ((firstPaired && !secondPaired && !IsFreeFor(PartnerCell(second, halves), first, second)) ||
-        (secondPaired && !firstPaired && !IsFreeFor(PartnerCell(first, halves), first, second)))
+    if ((firstPaired && !secondPaired && !CanGiveWayToPartner(PartnerCell(second, halves), first, second)) ||
+        (secondPaired && !firstPaired && !CanGiveWayToPartner(PartnerCell(first, halves), first, second)))
         return {1, kSystemError, false, false};
     SetDataDaD(first, second, 0);
     if (firstPaired || secondPaired) {

@@ -38,13 +38,24 @@ class EditorDrag : public ::testing::Test {
     }
     // A QLI pair with its "A" half at logical (path, height).
     void PutQliPair(int path, int height, const std::string& name = "QLI") {
+        ASSERT_EQ(d.Model()->Set_Logical_Data_QLI(LogicalUnit(name, "A", path, height)), 0);
+        logi->SetLogiWindowText();
+    }
+    // One unit at logical (path, height), a QLI half alone included.
+    void PutUnit(const std::string& type, const std::string& half, int path, int height,
+                 const std::string& id) {
+        d.Model()->Set_Logical_Data_DaD(LogicalUnit(type, half, path, height, id));
+        logi->SetLogiWindowText();
+    }
+    static UnitRecord LogicalUnit(const std::string& type, const std::string& half, int path, int height,
+                                  const std::string& id = {}) {
         UnitRecord r;
-        r.UnitData = name;
-        r.QLI_ID = "A";
+        r.UnitData = type;
+        r.QLI_ID = half;
+        r.UnitID = id;
         r.L_PathNo = path;
         r.L_Height = height;
-        ASSERT_EQ(d.Model()->Set_Logical_Data_QLI(r), 0);
-        logi->SetLogiWindowText();
+        return r;
     }
 
     CConstitutionDlg d;
@@ -81,6 +92,30 @@ TEST_F(EditorDrag, AQliPairMovesWholeIntoTheNextRow) {
     EXPECT_EQ(BackOf(*logi, 4005), kGold);
     EXPECT_EQ(BackOf(*logi, 4011), kGold);
     EXPECT_EQ(BackOf(*logi, 4012), kPlain);
+}
+
+TEST_F(EditorDrag, ALoneQliHalfBesideABoxTakesAPairWholeIntoItsCells) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Edit(*logi, 4001);
+    PutUnit("QLI", "a", 0, 3, "#07");
+    PutUnit("QLE", "", 1, 3, "#08");
+    PutQliPair(0, 5);
+    const std::string lone = "QLI   #07-A/        ", qle = "QLE   #08  /        ";
+    const std::string a = "QLI   -A/        ", b = "QLI   -B/        ";
+    ASSERT_EQ(logi->ItemText(4012), lone);
+    ASSERT_EQ(logi->ItemText(4013), qle);
+    ASSERT_EQ(logi->ItemText(4020), a);
+    ASSERT_EQ(logi->ItemText(4021), b);
+    EXPECT_EQ(t::Drag(*logi, 4012, *logi, 4020), ui::DropEffect::Copy);
+    EXPECT_EQ(t::Messages().size(), 1u);  // the question of the switch only
+    EXPECT_EQ(logi->ItemText(4012), a);
+    EXPECT_EQ(logi->ItemText(4013), b);
+    EXPECT_EQ(logi->ItemText(4020), lone);
+    EXPECT_EQ(logi->ItemText(4021), qle);
+    EXPECT_EQ(BackOf(*logi, 4012), kGold);
+    EXPECT_EQ(BackOf(*logi, 4020), kGold);
+    EXPECT_EQ(BackOf(*logi, 4013), kPlain);
+    EXPECT_EQ(BackOf(*logi, 4021), kPlain);
 }
 
 TEST_F(EditorDrag, ABoxOntoAQliHalfIsRefusedAndOnlyTheSourceStaysGold) {

@@ -120,16 +120,26 @@ TEST(QliPairMoves, LoneHalvesNeverSplitAPair) {
                   {2, 3},
                   kMoved,
                   {{{"QLI", "A", 2, 3, "#03"}, {"QLI", "B", 3, 3, "#03"}, {"QLI", "a", 0, 5, "#02"}}}},
-                 {"LoneHalfBesideABoxOntoAPair",
-                  With(lone, {{"QLE", "", 1, 3}}),
+                 {"LoneHalfBesideAPairsHalfOntoAPair",
+                  With(lone, {{"QLI", "A", 1, 3, "#04"}, {"QLI", "B", 2, 3, "#04"}}),
                   {0, 3},
                   {0, 5},
                   kSplitRefused,
                   {}},
-                 {"PairOntoALoneHalfBesideABox",
-                  With(loneAt23, {{"QLE", "", 3, 3}}),
+                 {"PairOntoALoneHalfBesideAPairsHalf",
+                  With(lone, {{"QLI", "A", 1, 3, "#04"}, {"QLI", "B", 2, 3, "#04"}}),
                   {0, 5},
-                  {2, 3},
+                  {0, 3},
+                  kSplitRefused,
+                  {}},
+                 {"PairOntoALoneBBesideAPairsB",
+                  {{"QLI", "A", 1, 3, "#04"},
+                   {"QLI", "B", 2, 3, "#04"},
+                   {"QLI", "B", 3, 3, "#02"},
+                   {"QLI", "A", 0, 5, "#03"},
+                   {"QLI", "B", 1, 5, "#03"}},
+                  {1, 5},
+                  {3, 3},
                   kSplitRefused,
                   {}},
                  {"PairOntoALoneHalfInTheLastCell",
@@ -145,6 +155,92 @@ TEST(QliPairMoves, LoneHalvesNeverSplitAPair) {
                   kUnchangedShown,
                   {}},
              });
+}
+
+// A lone half exchanged with a pair's half of its kind: the pair comes whole into the lone half's
+// cell and the one beside it (after an "a" half, before a "B" half without its "A"), and whatever
+// stood there takes the place of the pair's other half.
+TEST(QliPairMoves, ALoneHalfBesideABoxTakesThePairWhole) {
+    // A lone "a" half at 0/3 with a QLE after it; Y at 0/5 and 1/5.
+    const std::vector<Unit> lone = {{"QLI", "a", 0, 3, "#02"},
+                                    {"QLE", "", 1, 3, "#09"},
+                                    {"QLI", "A", 0, 5, "#03"},
+                                    {"QLI", "B", 1, 5, "#03"}};
+    const std::vector<Unit> pairIn = {{"QLI", "A", 0, 3, "#03"},
+                                      {"QLI", "B", 1, 3, "#03"},
+                                      {"QLI", "a", 0, 5, "#02"},
+                                      {"QLE", "", 1, 5, "#09"}};
+    // The same at 2/3, its QLE at 3/3.
+    const std::vector<Unit> loneAt23 = {{"QLI", "a", 2, 3, "#02"},
+                                        {"QLE", "", 3, 3, "#09"},
+                                        {"QLI", "A", 0, 5, "#03"},
+                                        {"QLI", "B", 1, 5, "#03"}};
+    const std::vector<Unit> pairInAt23 = {{"QLI", "A", 2, 3, "#03"},
+                                          {"QLI", "B", 3, 3, "#03"},
+                                          {"QLI", "a", 0, 5, "#02"},
+                                          {"QLE", "", 1, 5, "#09"}};
+    // A "B" half at 3/3 without its "A", a QLA before it.
+    const std::vector<Unit> loneB = {{"QLA", "", 2, 3, "#09"},
+                                     {"QLI", "B", 3, 3, "#02"},
+                                     {"QLI", "A", 0, 5, "#03"},
+                                     {"QLI", "B", 1, 5, "#03"}};
+    const std::vector<Unit> pairInBeforeB = {{"QLI", "A", 2, 3, "#03"},
+                                             {"QLI", "B", 3, 3, "#03"},
+                                             {"QLA", "", 0, 5, "#09"},
+                                             {"QLI", "B", 1, 5, "#02"}};
+    // A lone "a" half at 3/3 right before Y at 0/4 and 1/4; another lone "a" half after one.
+    const std::vector<Unit> beforeY = {
+        {"QLI", "a", 3, 3, "#02"}, {"QLI", "A", 0, 4, "#03"}, {"QLI", "B", 1, 4, "#03"}};
+    const std::vector<Unit> yFirst = {
+        {"QLI", "A", 3, 3, "#03"}, {"QLI", "B", 0, 4, "#03"}, {"QLI", "a", 1, 4, "#02"}};
+    const std::vector<Unit> twoLone = {{"QLI", "a", 0, 3, "#02"},
+                                       {"QLI", "a", 1, 3, "#04"},
+                                       {"QLI", "A", 0, 5, "#03"},
+                                       {"QLI", "B", 1, 5, "#03"}};
+    const std::vector<MoveCase> cases = {
+        {"LoneHalfBesideABoxOntoAPair", lone, {0, 3}, {0, 5}, kMoved, pairIn},
+        {"LoneHalfBesideABoxOntoAPairsB", lone, {0, 3}, {1, 5}, kMoved, pairIn},
+        {"PairOntoALoneHalfBesideABox", loneAt23, {0, 5}, {2, 3}, kMoved, pairInAt23},
+        {"PairsBOntoALoneHalfTakesNoPart", loneAt23, {1, 5}, {2, 3}, kUnchangedShown, {}},
+        {"LoneBBesideABoxOntoAPairsB", loneB, {3, 3}, {1, 5}, kMoved, pairInBeforeB},
+        {"LoneBBesideABoxOntoAPairsA", loneB, {3, 3}, {0, 5}, kMoved, pairInBeforeB},
+        {"PairsBOntoALoneBBesideABox", loneB, {1, 5}, {3, 3}, kMoved, pairInBeforeB},
+        {"PairsAOntoALoneBTakesNoPart", loneB, {0, 5}, {3, 3}, kUnchangedShown, {}},
+        {"LoneHalfOntoThePairAfterIt", beforeY, {3, 3}, {0, 4}, kMoved, yFirst},
+        {"PairOntoTheLoneHalfBeforeIt", beforeY, {0, 4}, {3, 3}, kMoved, yFirst},
+        {"LoneHalfBesideALoneHalfOntoAPair",
+         twoLone,
+         {0, 3},
+         {0, 5},
+         kMoved,
+         {{{"QLI", "A", 0, 3, "#03"},
+           {"QLI", "B", 1, 3, "#03"},
+           {"QLI", "a", 0, 5, "#02"},
+           {"QLI", "a", 1, 5, "#04"}}}},
+    };
+    for (int model : {4, 5, 6}) {
+        SCOPED_TRACE("model " + std::to_string(model));
+        RunMoves(model, kFourPath, cases);
+    }
+    // Two paths: a lone "a" half at 0/2 with a QLE after it; Y across a row at 1/4 and 0/5.
+    const std::vector<Unit> twoPaths = {{"ORN230", "", 1, 0},
+                                        {"QLI", "a", 0, 2, "#02"},
+                                        {"QLE", "", 1, 2, "#09"},
+                                        {"QLI", "A", 1, 4, "#03"},
+                                        {"QLI", "B", 0, 5, "#03"}};
+    const std::vector<Unit> twoPathsPairIn = {{"ORN230", "", 1, 0},
+                                              {"QLI", "A", 0, 2, "#03"},
+                                              {"QLI", "B", 1, 2, "#03"},
+                                              {"QLI", "a", 1, 4, "#02"},
+                                              {"QLE", "", 0, 5, "#09"}};
+    for (int model : {2, 3}) {
+        SCOPED_TRACE("model " + std::to_string(model));
+        RunMoves(model, CellGrid::Logical(Kind::TwoPathWideBase),
+                 {
+                     {"LoneHalfBesideABoxOntoAPair", twoPaths, {0, 2}, {1, 4}, kMoved, twoPathsPairIn},
+                     {"PairOntoALoneHalfBesideABox", twoPaths, {1, 4}, {0, 2}, kMoved, twoPathsPairIn},
+                 });
+    }
 }
 
 TEST(QliPairMoves, TwoPathPairsKeepOffTheControllersCell) {
@@ -297,10 +393,25 @@ TEST(QliPairMoves, NoDropLosesABoxOrSplitsAPair) {
                                         {"QLI", "B", 1, 1, "#00"}, {"QLI", "a", 0, 2, "#01"},
                                         {"QLE", "", 1, 3, "#02"},  {"QLI", "A", 1, 4, "#03"},
                                         {"QLI", "B", 0, 5, "#03"}};
+    // Lone "a" halves beside a box, right before a pair, before a pair's "B" half and before
+    // another lone half.
+    const std::vector<Unit> besideBoxes = {
+        {"QLI", "a", 0, 0, "#00"}, {"QLE", "", 1, 0, "#01"},  {"QLI", "A", 2, 0, "#02"},
+        {"QLI", "B", 3, 0, "#02"}, {"QLI", "a", 0, 1, "#03"}, {"QLI", "A", 1, 1, "#04"},
+        {"QLI", "B", 2, 1, "#04"}, {"QLI", "a", 3, 1, "#05"}, {"QLI", "a", 0, 2, "#06"},
+        {"QLA", "", 1, 2, "#07"},  {"QLI", "A", 3, 2, "#08"}, {"QLI", "B", 0, 3, "#08"},
+        {"QLI", "a", 1, 3, "#09"}, {"QLE", "", 2, 3, "#10"},  {"QLI", "A", 0, 4, "#11"},
+        {"QLI", "B", 1, 4, "#11"}};
+    const std::vector<Unit> twoPathsBesideBoxes = {
+        {"ORN230", "", 1, 0},      {"QLI", "a", 0, 1, "#00"}, {"QLE", "", 1, 1, "#01"},
+        {"QLI", "A", 0, 2, "#02"}, {"QLI", "B", 1, 2, "#02"}, {"QLI", "a", 0, 3, "#03"},
+        {"QLI", "A", 1, 3, "#04"}, {"QLI", "B", 0, 4, "#04"}, {"QLA", "", 1, 4, "#05"}};
     for (bool bFirst : {false, true}) {
         SCOPED_TRACE(OrderName(bFirst));
         SweepAllDrops(5, kFourPath, fourPaths, 20, bFirst);
         SweepAllDrops(2, CellGrid::Logical(Kind::TwoPathWideBase), twoPaths, 12, bFirst);
+        SweepAllDrops(5, kFourPath, besideBoxes, 20, bFirst);
+        SweepAllDrops(2, CellGrid::Logical(Kind::TwoPathWideBase), twoPathsBesideBoxes, 12, bFirst);
     }
 }
 
