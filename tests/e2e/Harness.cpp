@@ -183,16 +183,26 @@ void Harness::Key(const std::string& window, const std::string& keys) {
     RunX({"xdotool", "key", "--clearmodifiers", keys});
 }
 
-void Harness::Click(int x, int y) {
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+void Harness::PointerTo(int x, int y, const std::vector<std::string>& then) {
+    std::istringstream where(RunX({"xdotool", "getmouselocation"}));
+    std::string atX, atY;
+    where >> atX >> atY;
+    std::vector<std::string> argv{"xdotool"};
+    if (atX != "x:" + std::to_string(x) || atY != "y:" + std::to_string(y))
+        argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    argv.insert(argv.end(), then.begin(), then.end());
+    if (argv.size() > 1) RunX(argv);
+}
+
+void Harness::Click(int x, int y, int button) {
+    PointerTo(x, y, {"click", std::to_string(button)});
 }
 
 void Harness::Drag(int fromX, int fromY, int toX, int toY) {
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"});
+    PointerTo(fromX, fromY, {"mousedown", "1"});
     // Through a point between, so that the drag starts before it arrives.
-    RunX({"xdotool", "mousemove", "--sync", std::to_string((fromX + toX) / 2),
-          std::to_string((fromY + toY) / 2)});
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(toX), std::to_string(toY), "mouseup", "1"});
+    PointerTo((fromX + toX) / 2, (fromY + toY) / 2, {});
+    PointerTo(toX, toY, {"mouseup", "1"});
 }
 
 std::string Harness::Screenshot(const std::string& name) {
