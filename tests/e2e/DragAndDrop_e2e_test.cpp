@@ -95,6 +95,7 @@ TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
     // An empty cell starts at the last entry, "Empty": the box type before it.
     h.Key(*select, "Up");
     h.Key(*select, "Return");
+    ASSERT_TRUE(e2e::WaitUntilGone(h, "Select Box"));
 
     h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
     const auto save = h.WaitForWindow("Save As", kPatience, editor);

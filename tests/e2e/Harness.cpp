@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr auto kPoll = std::chrono::milliseconds(100);
+// Longer than the double-click time of a Qt program on an X server without settings (400 ms).
+constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
 
 std::vector<char*> Argv(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -188,10 +190,14 @@ void Harness::PointerTo(int x, int y, const std::vector<std::string>& then) {
     std::string atX, atY;
     where >> atX >> atY;
     std::vector<std::string> argv{"xdotool"};
-    if (atX != "x:" + std::to_string(x) || atY != "y:" + std::to_string(y))
-        argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    if (atX == "x:" + std::to_string(x) && atY == "y:" + std::to_string(y)) {
+        // A second press on the same place within the double-click time would be a double click.
+        std::this_thread::sleep_for(kDoubleClickTime);
+        argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x + 1), std::to_string(y)});
+    }
+    argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
     argv.insert(argv.end(), then.begin(), then.end());
-    if (argv.size() > 1) RunX(argv);
+    RunX(argv);
 }
 
 void Harness::Click(int x, int y, int button) {

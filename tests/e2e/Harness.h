@@ -69,8 +69,9 @@ class Harness {
   private:
     std::set<std::string> Listing() const;
     // Moves the pointer to x, y and waits until it is there, then runs the xdotool words then
-    // (a click, a button pressed or released). No move when the pointer is there already: a
-    // synchronous move onto the pointer's own place waits for a motion that never comes.
+    // (a click, a button pressed or released). A pointer already there first steps a pixel
+    // aside: a synchronous move onto the pointer's own place waits for a motion that never
+    // comes, and the window under it learns where the pointer is only from a motion.
     void PointerTo(int x, int y, const std::vector<std::string>& then);
 
     testing_support::TempDir m_Dir;
