@@ -89,13 +89,13 @@ TEST(DragAndDropE2E, ARightClickInTheOnePathViewPlacesABox) {
     h.Click(screen.CentreX(kCell), screen.CentreY(kCell));
     ASSERT_TRUE(TurnsGold(h, screen, kCell)) << "the click missed its cell";
 
-    h.RunX({"xdotool", "mousemove", "--sync", std::to_string(screen.CentreX(kCell)),
-            std::to_string(screen.CentreY(kCell)), "click", "3"});
+    h.Click(screen.CentreX(kCell), screen.CentreY(kCell), 3);
     const auto select = h.WaitForWindow("Select Box", kPatience);
     ASSERT_TRUE(select) << "no box selection on the cell";
     // An empty cell starts at the last entry, "Empty": the box type before it.
     h.Key(*select, "Up");
     h.Key(*select, "Return");
+    ASSERT_TRUE(e2e::WaitUntilGone(h, "Select Box"));
 
     h.Click(screen.CentreX(kSave), screen.CentreY(kSave));
     const auto save = h.WaitForWindow("Save As", kPatience, editor);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/TempDir.h"
@@ -86,12 +87,16 @@ std::string WaitForFile(const std::string& path) {
     return {};
 }
 
-bool WaitUntilGone(Harness& h, const std::string& title) {
+bool WaitUntilGone(Harness& h, const std::string& title, const std::string& window) {
     const auto deadline = Clock::now() + kPatience;
-    while (h.WaitForWindow(title, 100ms)) {
+    for (;;) {
+        std::istringstream ids(h.RunX({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}));
+        bool there = false;
+        for (std::string id; ids >> id;) there = there || window.empty() || id == window;
+        if (!there) return true;
         if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(100ms);
     }
-    return true;
 }
 
 DialogUnits TemplateUnits() {
@@ -122,7 +127,7 @@ bool EditDiagramOf(Harness& h, const EditorScreen& screen, const std::string& ma
     const auto question = h.WaitForWindow(kMainTitle, kPatience, main);
     if (!question) return false;
     h.Key(*question, "Return");
-    return true;
+    return WaitUntilGone(h, kMainTitle, *question);
 }
 
 bool TurnsGold(Harness& h, const EditorScreen& screen, int id) {

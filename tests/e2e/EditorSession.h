@@ -41,8 +41,10 @@ void TypeSavePath(Harness& h, const std::string& dialog, const std::string& path
 
 // Waits until path holds bytes and returns them, empty when the patience runs out.
 std::string WaitForFile(const std::string& path);
-// Waits until no visible window has the title any more; false when one is still there.
-bool WaitUntilGone(Harness& h, const std::string& title);
+// Waits until no visible window has the title any more, or with window given, until that one
+// no longer does (a message box closing over a dialog of the same title); false when it is still
+// there.
+bool WaitUntilGone(Harness& h, const std::string& title, const std::string& window = {});
 
 // Dialog units of the template font (the Japanese proportional dialog font at 9 points) in
 // pixels, as the dialog layer maps them.
@@ -70,7 +72,8 @@ class EditorScreen {
 };
 
 // Makes the diagram of cell id the edited one, as the user does: a click on the cell, then OK on
-// the question the main dialog asks; false when no question came.
+// the question the main dialog asks, and waits until the question has closed (a click on the
+// editor while it is still open would be lost); false when no question came or it stays.
 bool EditDiagramOf(Harness& h, const EditorScreen& screen, const std::string& main, int id);
 
 // Takes screenshots until the cell id turns gold, or the patience runs out.

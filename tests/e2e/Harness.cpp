@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 constexpr auto kPoll = std::chrono::milliseconds(100);
+// Longer than the double-click time of a Qt program on an X server without settings (400 ms).
+constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
 
 std::vector<char*> Argv(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -183,16 +185,30 @@ void Harness::Key(const std::string& window, const std::string& keys) {
     RunX({"xdotool", "key", "--clearmodifiers", keys});
 }
 
-void Harness::Click(int x, int y) {
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+void Harness::PointerTo(int x, int y, const std::vector<std::string>& then) {
+    std::istringstream where(RunX({"xdotool", "getmouselocation"}));
+    std::string atX, atY;
+    where >> atX >> atY;
+    std::vector<std::string> argv{"xdotool"};
+    if (atX == "x:" + std::to_string(x) && atY == "y:" + std::to_string(y)) {
+        // A second press on the same place within the double-click time would be a double click.
+        std::this_thread::sleep_for(kDoubleClickTime);
+        argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x + 1), std::to_string(y)});
+    }
+    argv.insert(argv.end(), {"mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    argv.insert(argv.end(), then.begin(), then.end());
+    RunX(argv);
+}
+
+void Harness::Click(int x, int y, int button) {
+    PointerTo(x, y, {"click", std::to_string(button)});
 }
 
 void Harness::Drag(int fromX, int fromY, int toX, int toY) {
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(fromX), std::to_string(fromY), "mousedown", "1"});
+    PointerTo(fromX, fromY, {"mousedown", "1"});
     // Through a point between, so that the drag starts before it arrives.
-    RunX({"xdotool", "mousemove", "--sync", std::to_string((fromX + toX) / 2),
-          std::to_string((fromY + toY) / 2)});
-    RunX({"xdotool", "mousemove", "--sync", std::to_string(toX), std::to_string(toY), "mouseup", "1"});
+    PointerTo((fromX + toX) / 2, (fromY + toY) / 2, {});
+    PointerTo(toX, toY, {"mouseup", "1"});
 }
 
 std::string Harness::Screenshot(const std::string& name) {

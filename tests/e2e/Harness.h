@@ -54,8 +54,8 @@ class Harness {
     Geometry WindowGeometry(const std::string& window);
     // Focuses window and presses keys (xdotool key names: "Down", "Return", "space").
     void Key(const std::string& window, const std::string& keys);
-    // The mouse, in screen coordinates.
-    void Click(int x, int y);
+    // The mouse, in screen coordinates; button 1 is the left one, 3 the right one.
+    void Click(int x, int y, int button = 1);
     void Drag(int fromX, int fromY, int toX, int toY);
     // The whole screen as a PNG file in the harness's folder; returns its path.
     std::string Screenshot(const std::string& name);
@@ -68,6 +68,11 @@ class Harness {
 
   private:
     std::set<std::string> Listing() const;
+    // Moves the pointer to x, y and waits until it is there, then runs the xdotool words then
+    // (a click, a button pressed or released). A pointer already there first steps a pixel
+    // aside: a synchronous move onto the pointer's own place waits for a motion that never
+    // comes, and the window under it learns where the pointer is only from a motion.
+    void PointerTo(int x, int y, const std::vector<std::string>& then);
 
     testing_support::TempDir m_Dir;
     std::string m_ProgramFolder, m_WorkingFolder;

@@ -43,7 +43,7 @@ TEST(RackViewsE2E, AFiveRackPlanShowsItsCellsOfTwentyHeights) {
     const e2e::Geometry g = h.WindowGeometry(editor);
     const int x = g.x + du.X(kHostX) + du.X(kCellX + kCellWidth / 2);
     const int y = g.y + du.Y(kHostY) + du.Y(kCellY + kCellHeight / 2);
-    h.RunX({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "3"});
+    h.Click(x, y, 3);
     const auto select = h.WaitForWindow("Select Box", kPatience);
     ASSERT_TRUE(select) << "no box selection on the cell";
     // The empty entry, last, is chosen for an empty cell: the box type before it.
