@@ -9,7 +9,8 @@ void CConstitutionDlg::SetSelectColor(int selectID, int dropID) {
     try {
         m_SelectID1 = selectID;
         m_SelectID2 = dropID;
-        Invalidate();
+        // The views repaint the cells whose colours their setters change.
+        InvalidateOutsideFrames();
         if (m_cls_LogiView)
             ServeSelectColor(*m_cls_LogiView, m_SelectID1, m_SelectID2, m_Disp_OverLimitMark_Logi,
                              m_Disp_BlueMark_Logi);

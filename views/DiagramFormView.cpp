@@ -53,28 +53,62 @@ void DiagramFormView::WriteCell(int id, const std::string& text) {
     if (HasItem(id)) SetItemText(id, ToDisplay(text));
 }
 
+void DiagramFormView::RewriteCells(const std::function<void(CellTexts&)>& gather) {
+    CellTexts texts;
+    try {
+        gather(texts);
+    } catch (...) {
+        ShowCellTexts(std::move(texts));
+        throw;
+    }
+    ShowCellTexts(std::move(texts));
+}
+
+void DiagramFormView::ShowCellTexts(CellTexts texts) {
+    for (const auto& [id, cell] : m_EditCell) texts.try_emplace(id);
+    for (const auto& [id, text] : texts) WriteCell(id, text);
+}
+
 void DiagramFormView::ClearWindowText() {
     for (auto& [id, cell] : m_EditCell) SetItemText(id, "");
 }
 
 void DiagramFormView::SetSelectColor(int selected, int dropped, int overLimit) {
-    m_SelectID1 = selected;
-    m_SelectID2 = dropped;
-    if (OverLimitIdCount() > 0) m_OverLimitID[0] = overLimit;
-    Invalidate();
+    RepaintChangedColours([&] {
+        m_SelectID1 = selected;
+        m_SelectID2 = dropped;
+        if (OverLimitIdCount() > 0) m_OverLimitID[0] = overLimit;
+    });
 }
 
 void DiagramFormView::SetOverLimitColor(int id2, int id3, int id4, int id5) {
-    m_OverLimitID[1] = id2;
-    m_OverLimitID[2] = id3;
-    m_OverLimitID[3] = id4;
-    m_OverLimitID[4] = id5;
-    Invalidate();
+    RepaintChangedColours([&] {
+        m_OverLimitID[1] = id2;
+        m_OverLimitID[2] = id3;
+        m_OverLimitID[3] = id4;
+        m_OverLimitID[4] = id5;
+    });
 }
 
 void DiagramFormView::SetBlueColor(int id) {
-    m_BlueID = id;
-    Invalidate();
+    RepaintChangedColours([&] { m_BlueID = id; });
+}
+
+std::vector<int> DiagramFormView::MarkedCells() const {
+    std::vector<int> ids{m_SelectID1, m_SelectID2};
+    ids.insert(ids.end(), m_OverLimitID.begin(), m_OverLimitID.begin() + OverLimitIdCount());
+    if (HasBlue()) ids.push_back(m_BlueID);
+    return ids;
+}
+
+void DiagramFormView::RepaintChangedColours(const std::function<void()>& change) {
+    std::map<int, ui::Color> before;
+    for (int id : MarkedCells()) before.emplace(id, CellColor(id));
+    change();
+    // A cell marked only now was an ordinary one.
+    for (int id : MarkedCells()) before.try_emplace(id, kColorCell);
+    for (const auto& [id, colour] : before)
+        if (m_EditCell.contains(id) && CellColor(id) != colour) InvalidateItem(id);
 }
 
 void DiagramFormView::Repaint() {

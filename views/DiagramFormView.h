@@ -4,8 +4,10 @@
 // diagram is the editor's active one. Each view class adds its grid, texts and marks.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -41,6 +43,12 @@ class DiagramFormView : public ui::FormView, public DiagramView {
     void SetUpCells(const ui::Font& cellFont);
     // Writes a text of the model (code page 932 bytes) into cell id.
     void WriteCell(int id, const std::string& text);
+    // Texts of the model by cell id, as a rewrite gathers them.
+    using CellTexts = std::map<int, std::string>;
+    // Rewrites the cells from the texts gather finds: each cell is written once, those without a
+    // text emptied, and a cell whose text stays is not repainted. When gather fails, what it found
+    // is shown before the failure goes on, as a rewrite cell by cell would have left it.
+    void RewriteCells(const std::function<void(CellTexts&)>& gather);
     // Shows the system-error message of where in the view's language; a failure while painting
     // or dragging is shown once, since it would come again at every repaint or move.
     void ReportFailure(const char* where, bool once);
@@ -61,5 +69,10 @@ class DiagramFormView : public ui::FormView, public DiagramView {
   private:
     bool IsActive() const;
     ui::Color CellColor(int id) const;
+    // The cells painted in another colour than an ordinary cell's, as far as the view knows.
+    std::vector<int> MarkedCells() const;
+    void ShowCellTexts(CellTexts texts);
+    // Runs change (a colour setter's) and repaints the cells whose colour it changed.
+    void RepaintChangedColours(const std::function<void()>& change);
     bool m_FailureShown = false;
 };

@@ -58,8 +58,8 @@ class DiagramView {
 
     // Builds the cells and fills them from the model; the members below are written before.
     virtual void OnInitialUpdate() = 0;
-    // Empties every cell and writes each unit of the model's logical (logical views) or physical
-    // (physical views) data into its cell, moving the model's marks into the view.
+    // Writes each unit of the model's logical (logical views) or physical (physical views) data
+    // into its cell and empties every other cell, moving the model's marks into the view.
     virtual void SetLogiWindowText() {}
     virtual void SetPhysiWindowText() {}
     // Empties every cell; the model is not touched.
@@ -68,7 +68,8 @@ class DiagramView {
     // The number typed into the size edit of rack rackIndex; 0 when it is not a number.
     virtual int Get_RackUnitSize(int /*rackIndex*/) { return 0; }
     virtual void Init_RackUnitSize() {}
-    // selected and dropped: the cell clicked and the target of its accepted move (0: none).
+    // selected and dropped: the cell clicked and the target of its accepted move (0: none). The
+    // colour setters repaint the cells whose colour they change.
     virtual void SetSelectColor(int /*selected*/, int /*dropped*/, int /*overLimit*/) {}
     virtual void SetOverLimitColor(int /*id2*/, int /*id3*/, int /*id4*/, int /*id5*/) {}
     virtual void SetBlueColor(int /*id*/) {}

@@ -127,8 +127,7 @@ void LogicalDiagramView::SetLogiWindowText() {
     TraceLog(name + "::SetLogiWindowText, FUNC_IN");
     try {
         if (m_cls_ConstCtrl) {
-            ClearWindowText();
-            WriteUnits();
+            RewriteCells([this](CellTexts& texts) { UnitTexts(texts); });
             TakeOverMarks();
             const CountBlock::Use use = m_Class.counts.use;
             if (use == CountBlock::Use::Shown ||
@@ -141,7 +140,7 @@ void LogicalDiagramView::SetLogiWindowText() {
     TraceLog(name + "::SetLogiWindowText, FUNC_OUT");
 }
 
-void LogicalDiagramView::WriteUnits() {
+void LogicalDiagramView::UnitTexts(CellTexts& texts) const {
     const int paths = m_cls_ConstCtrl->Get_Path_Num();
     const CellGrid grid = Grid();
     for (int h = 0; h < CellGrid::kLogicalHeights; ++h) {
@@ -153,10 +152,10 @@ void LogicalDiagramView::WriteUnits() {
             rec.L_PathNo = p;
             rec.L_Height = h;
             if (m_cls_ConstCtrl->Get_Logical_Data(&rec) == 0) continue;
-            const LogicalTexts texts = LogicalFamilyCellText(m_Class.family, rec, m_IniSetting);
-            WriteCell(id, texts.own);
+            const LogicalTexts unit = LogicalFamilyCellText(m_Class.family, rec, m_IniSetting);
+            texts[id] = unit.own;
             // The B text goes to the next cell in fill order; the last cell has none.
-            if (texts.next && grid.PositionOf(id + 1)) WriteCell(id + 1, *texts.next);
+            if (unit.next && grid.PositionOf(id + 1)) texts[id + 1] = *unit.next;
         }
     }
 }

@@ -87,7 +87,8 @@ class LogicalDiagramView : public DiagramFormView {
     void SetUpNote();
     void SetUpCountBlock();
     void ShowTrzPaths();
-    void WriteUnits();
+    // The text of each unit of the model by its cell.
+    void UnitTexts(CellTexts& texts) const;
     void TakeOverMarks();
 
     const LogicalClass& m_Class;

@@ -59,8 +59,7 @@ void PhysicalRackView::SetPhysiWindowText() {
     Trace("::SetPhysiWindowText, FUNC_IN");
     try {
         if (m_cls_ConstCtrl) {
-            ClearWindowText();
-            WriteUnits();
+            RewriteCells([this](CellTexts& texts) { UnitTexts(texts); });
             TakeOverMarks();
         }
     } catch (...) {
@@ -69,7 +68,7 @@ void PhysicalRackView::SetPhysiWindowText() {
     Trace("::SetPhysiWindowText, FUNC_OUT");
 }
 
-void PhysicalRackView::WriteUnits() {
+void PhysicalRackView::UnitTexts(CellTexts& texts) const {
     const CellGrid grid = Grid();
     for (int r = 0; r < m_Class.racks; ++r) {
         for (int h = 0; h < m_Class.heights; ++h) {
@@ -82,8 +81,7 @@ void PhysicalRackView::WriteUnits() {
                 UnitRecord other = rec;
                 if (m_cls_ConstCtrl->Get_Physical_Data_QLI(&other) != 0) partner = other;
             }
-            WriteCell(grid.IdAt({r, h}),
-                      PhysicalCellText(m_Class.family, rec, partner, m_IniSetting, m_Model));
+            texts[grid.IdAt({r, h})] = PhysicalCellText(m_Class.family, rec, partner, m_IniSetting, m_Model);
         }
     }
 }

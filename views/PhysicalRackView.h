@@ -65,7 +65,8 @@ class PhysicalRackView : public DiagramFormView {
   private:
     void Trace(const std::string& text) const;
     ui::Font TemplateFont() const;
-    void WriteUnits();
+    // The text of each unit of the model by its cell.
+    void UnitTexts(CellTexts& texts) const;
     void TakeOverMarks();
 
     RackViewClass m_Class;

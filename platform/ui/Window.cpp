@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QRegion>
 #include <stdexcept>
 
 #include "platform/ui/Guard.h"
@@ -108,6 +109,20 @@ void Window::Invalidate() {
     top.update();
     for (QWidget* child : top.findChildren<QWidget*>()) child->update();
     if (m_Impl->paintLayer) m_Impl->paintLayer->update();
+}
+
+void Window::InvalidateOutsideFrames() {
+    QWidget& top = Top(*m_Impl);
+    QWidget& area = ClientArea(*m_Impl);
+    m_Impl->paintPending = true;
+    QRegion frames;
+    for (const auto& frame : m_Impl->frames) {
+        const Rect r = frame->GetRect();  // in the client area
+        frames += QRect(r.left, r.top, r.Width(), r.Height());
+    }
+    top.update(QRegion(top.rect()) - frames.translated(area.mapTo(&top, QPoint(0, 0))));
+    if (QWidget* layer = m_Impl->paintLayer)
+        layer->update(QRegion(layer->rect()) - frames.translated(-layer->pos()));
 }
 
 void Window::UpdateWindow() {

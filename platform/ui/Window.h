@@ -116,6 +116,9 @@ class Window {
     Rect MapDialogRect(Rect dialogUnits) const;
     // Repaints at the next chance (OnPaint runs again), or at once.
     void Invalidate();
+    // The same for the window and its own controls only: the views in its frames are left alone,
+    // since each repaints what changes in it.
+    void InvalidateOutsideFrames();
     void InvalidateItem(int id);
     void UpdateWindow();
     // Hands the mouse messages of control id to control first; the control's own context menu is off.

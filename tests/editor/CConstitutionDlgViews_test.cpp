@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPalette>
 #include <QWidget>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
@@ -157,6 +162,59 @@ TEST_F(EditorViews, CellColoursFollowSelectionMarksAndTheEditedDiagram) {
     logi->Repaint();
     EXPECT_EQ(BackOf(*logi, 1000), DiagramFormView::kColorActive);
     EXPECT_EQ(BackOf(*logi, 1032), DiagramFormView::kColorActive);
+}
+
+// Counts the paints of every cell of a view.
+class CellPaints : public QObject {
+  public:
+    explicit CellPaints(ui::Window& view) : top(ui::detail::WindowAccess::Widget(view)->window()) {
+        for (auto& [id, entry] : ui::detail::WindowAccess::Impl(view).controls)
+            if (id >= 4000 && id < 6000) {
+                entry.widget->installEventFilter(this);
+                ids[entry.widget] = id;
+            }
+    }
+    // The cells painted since the last call, once the window has painted what is pending, as it
+    // does at the next screen refresh (a cell that takes a new colour asks for one paint more).
+    std::set<int> Painted() {
+        for (int i = 0; i < 2; ++i) {
+            QEvent refresh(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(top, &refresh);
+        }
+        return std::exchange(painted, {});
+    }
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Paint) painted.insert(ids[obj]);
+        return false;
+    }
+
+  private:
+    QWidget* top;
+    std::map<QObject*, int> ids;
+    std::set<int> painted;
+};
+
+TEST_F(EditorViews, OnlyTheCellsThatChangeArePaintedAgain) {
+    Open(5);
+    CellPaints paints(*logi);
+    paints.Painted();
+    logi->SetLogiWindowText();
+    EXPECT_EQ(paints.Painted(), std::set<int>{}) << "a rewrite that changes no text";
+    logi->SetItemText(4005, "x");
+    logi->SetLogiWindowText();
+    EXPECT_EQ(paints.Painted(), std::set<int>{4005});
+    EXPECT_EQ(logi->ItemText(4005), "");
+    d.SetSelectColor(4001, 4002);
+    std::set<int> painted = paints.Painted();
+    EXPECT_TRUE(painted.contains(4001) && painted.contains(4002));
+    EXPECT_FALSE(painted.contains(4080));
+    const QWidget* cell = ui::detail::WindowAccess::Impl(*logi).controls.at(4001).widget;
+    EXPECT_EQ(cell->palette().color(QPalette::Base), QColor(255, 215, 0))
+        << "painted gold without a full paint";
+    d.SetSelectColor(4001, 0);
+    painted = paints.Painted();
+    EXPECT_TRUE(painted.contains(4002));
+    EXPECT_FALSE(painted.contains(4080));
 }
 
 TEST_F(EditorViews, ARewriteTakesTheModelsMarksOverOnce) {

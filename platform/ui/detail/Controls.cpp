@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/ui/detail/QtText.h"
+#include "platform/ui/detail/TextBox.h"
 
 namespace ui::detail {
 namespace {
@@ -69,6 +70,12 @@ QWidget* MakeStatic(const res::ControlTemplate& c, QWidget* parent) {
 }
 
 QWidget* MakeEdit(const res::ControlTemplate& c, QWidget* parent) {
+    // A read-only multi-line edit only shows its text: a painted box, light enough for hundreds.
+    if ((c.style & st::kMultiLine) && (c.style & st::kReadOnly)) {
+        auto* box = new TextBox(TextAlignment(c.style), (c.style & st::kBorder) != 0, parent);
+        box->SetText(ToQ(c.text));
+        return box;
+    }
     if (c.style & st::kMultiLine) {
         auto* edit = new MultiLineEdit(c.style, parent);
         SetEditText(edit, ToQ(c.text));
@@ -167,7 +174,8 @@ QString StaticDisplayText(const QString& text) {
 }
 
 bool IsEdit(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) != nullptr || qobject_cast<const QPlainTextEdit*>(w) != nullptr;
+    return qobject_cast<const QLineEdit*>(w) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(w) != nullptr || dynamic_cast<const TextBox*>(w) != nullptr;
 }
 
 QString EditText(const QWidget* w) {
@@ -175,6 +183,8 @@ QString EditText(const QWidget* w) {
     if (auto* multi = qobject_cast<const QPlainTextEdit*>(w)) {
         return multi->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
     }
+    if (auto* box = dynamic_cast<const TextBox*>(w))
+        return QString(box->Text()).replace(u'\n', QStringLiteral("\r\n"));
     return {};
 }
 
@@ -189,6 +199,8 @@ void SetEditText(QWidget* w, const QString& text) {
     } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w)) {
         multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (auto* own = dynamic_cast<MultiLineEdit*>(multi)) own->document()->setModified(false);
+    } else if (auto* box = dynamic_cast<TextBox*>(w)) {
+        box->SetText(text);
     }
 }
 
@@ -201,14 +213,11 @@ void SetEditLimit(QWidget* w, int maxChars) {
 }
 
 MultiLineEdit::MultiLineEdit(unsigned style, QWidget* parent) : QPlainTextEdit(parent), m_Style(style) {
-    // A read-only multi-line edit wraps its lines as the system's does; others scroll.
-    const bool wraps = (style & st::kReadOnly) != 0;
-    setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The lines scroll; only the read-only box (TextBox) wraps.
+    setLineWrapMode(QPlainTextEdit::NoWrap);
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setReadOnly((style & st::kReadOnly) != 0);
     setAcceptDrops(false);
     if (!(style & st::kBorder)) setFrameStyle(QFrame::NoFrame);
     QTextOption option = document()->defaultTextOption();
@@ -231,7 +240,7 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* e) {
     }
     const QString typed = isReturn ? QStringLiteral("\r\n") : e->text();
     const bool inserts = isReturn || (!typed.isEmpty() && typed[0].isPrint());
-    if (inserts && !isReadOnly()) {
+    if (inserts) {
         const bool notDigit = (m_Style & st::kNumber) && !isReturn && !typed[0].isDigit();
         if (notDigit || static_cast<int>(typed.size()) > Room()) return;
     }

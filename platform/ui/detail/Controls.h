@@ -23,8 +23,8 @@ QString EditText(const QWidget* w);  // line breaks of multi-line edits as "\r\n
 void SetEditText(QWidget* w, const QString& text);
 void SetEditLimit(QWidget* w, int maxChars);  // 0: no limit
 
-// The multi-line edit: no wrapping, Tab moves the focus, Enter breaks the line only with
-// want-return, a text limit counted in characters.
+// The multi-line edit that is typed into (a read-only one is a TextBox): no wrapping, Tab moves the focus,
+// Enter breaks the line only with want-return, a text limit counted in characters.
 class MultiLineEdit : public QPlainTextEdit {
   public:
     MultiLineEdit(unsigned style, QWidget* parent);

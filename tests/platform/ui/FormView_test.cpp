@@ -37,6 +37,26 @@ TEST_F(FormViewTest, ViewFillsTheFrameOverThePlaceholder) {
     EXPECT_EQ(view->ItemText(kCellB), "B");
 }
 
+// A cell (a read-only multi-line edit) holds its text as the edit does and takes no typing.
+TEST_F(FormViewTest, ACellKeepsItsTextAsAnEditDoesAndTakesNoTyping) {
+    const struct {
+        const char* name;
+        const char* set;
+        const char* read;
+    } kCases[] = {{"LineBreakKept", "QLI\r\n#01", "QLI\r\n#01"},
+                  {"LoneReturnIsABreak", "a\rb", "a\r\nb"},
+                  {"LongTextWhole", "A very long text that wraps within the cell",
+                   "A very long text that wraps within the cell"},
+                  {"Empty", "", ""}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        view->SetItemText(kCellB, c.set);
+        EXPECT_EQ(view->ItemText(kCellB), c.read);
+        t::Type(*view, kCellB, "x");
+        EXPECT_EQ(view->ItemText(kCellB), c.read);
+    }
+}
+
 TEST_F(FormViewTest, ScrollsByLinesInsideTheSmallerFrame) {
     const ui::Size total = view->GetTotalSize();
     EXPECT_EQ(total.cx, view->MapDialogRect({0, 0, 400, 60}).right);
