@@ -53,6 +53,18 @@ void DiagramFormView::WriteCell(int id, const std::string& text) {
     if (HasItem(id)) SetItemText(id, ToDisplay(text));
 }
 
+void DiagramFormView::ShowNewModel() {
+    m_SelectID1 = 0;
+    m_SelectID2 = 0;
+    for (auto& [id, cell] : m_EditCell) {
+        cell.m_cls_ConstCtrl = m_cls_ConstCtrl;
+        cell.m_IniSetting = m_IniSetting;
+    }
+    ScrollToPosition({0, 0});
+    DiagramView::ShowNewModel();
+    Invalidate();
+}
+
 void DiagramFormView::ClearWindowText() {
     for (auto& [id, cell] : m_EditCell) SetItemText(id, "");
 }
