@@ -288,6 +288,15 @@ void CloseBox(Window& w) {
     Top(w).close();
 }
 
+void ProcessPending() {
+    QCoreApplication::processEvents();
+}
+
+void PaintWhole(const Window& w) {
+    Top(w).update();
+    QCoreApplication::processEvents();
+}
+
 bool Grab(const Window& w, const std::string& pngPath) {
     return Top(w).grab().save(detail::ToQ(pngPath), "PNG");
 }

@@ -65,6 +65,12 @@ bool Select(Window& w, int id, int index);
 // The close box.
 void CloseBox(Window& w);
 
+// Handles what waits as the event loop does when it next runs: posted events, and the paint of
+// every window with a part to repaint.
+void ProcessPending();
+// Paints the whole window with its controls now, as when it is uncovered.
+void PaintWhole(const Window& w);
+
 // The window as it is drawn now, saved as a PNG file; false when it cannot be written.
 bool Grab(const Window& w, const std::string& pngPath);
 
