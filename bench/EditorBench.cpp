@@ -1,13 +1,15 @@
 // The editor's commands, offscreen, driven as the window tests drive it, on the default layout and
 // on the largest plan of each model family: each figure is the processor time of this thread (the
 // window thread) from the input event until the changed windows have been painted, and each
-// stands beside one full paint of the same idle editor.
+// stands beside one full paint of the same idle editor. The figures of the largest plan are
+// compared with those of the default layout, those of the default layout with its idle paint.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,33 +66,41 @@ class BenchEditor : public CConstitutionDlg {
     bool m_Largest;
 };
 
-// One open editor for the figures of one plan, with the cells its drags and clicks use.
+// The open editor of one plan, with the file its plan was saved to for Load.
 struct Session {
     const bench::Family* family = nullptr;
     bool largest = false;
     std::unique_ptr<BenchEditor> editor;
     std::string planFile;
-    int logicalFrom = 0, logicalTo = 0, physicalFrom = 0, physicalTo = 0;
 
     ui::Window& View(bool logical) const {
         return dynamic_cast<ui::Window&>(logical ? *editor->LogiView() : *editor->PhysiView());
     }
 };
 
-// The last cell in fill order that shows a unit, and the empty cell after it.
-void FindMove(const ui::Window& view, const CellGrid& grid, int& from, int& to) {
-    from = to = 0;
+struct Move {
+    int from = 0, to = 0;
+};
+
+// The last cell of a view in fill order that shows a unit, and the empty cell after it; in a
+// full diagram the cell of the unit before it.
+Move FindMove(const Session& s, bool logical) {
+    const ui::Window& view = s.View(logical);
+    const CellGrid grid = (logical ? s.editor->LogiView() : s.editor->PhysiView())->Grid();
+    int before = 0, from = 0, to = 0;
     for (int h = 0; h < grid.HeightsPerColumn(); ++h)
         for (int c = 0; c < grid.Columns(); ++c) {
             const int id = grid.IdAt({c, h});
             if (id == 0 || !view.HasItem(id) || !view.IsItemShown(id)) continue;
             if (!view.ItemText(id).empty()) {
+                before = from;
                 from = id;
                 to = 0;
             } else if (from != 0 && to == 0) {
                 to = id;
             }
         }
+    return {from, to != 0 ? to : before};
 }
 
 void Click(BenchEditor& e, int id, int answer = ui::kIdOk) {
@@ -106,30 +116,19 @@ void Prepare(Session& s, int edit) {
     t::ProcessPending();
 }
 
-Session& SessionFor(const bench::Family& family, bool largest) {
-    static Session session;
-    if (session.editor && session.family == &family && session.largest == largest) return session;
-    session = Session{};
-    t::Reset();
-    session.family = &family;
-    session.largest = largest;
-    session.editor = std::make_unique<BenchEditor>(family.code, largest);
-    if (!session.editor->Open()) return session;
-    BenchEditor& e = *session.editor;
+// The plan saved by the editor, once for the session.
+const std::string& PlanFile(Session& s) {
+    if (!s.planFile.empty()) return s.planFile;
     const std::string folder = bench::DataFolder() + "/editor";
     std::filesystem::create_directories(folder);
-    session.planFile =
-        std::filesystem::absolute(folder + "/" + family.name + (largest ? "-largest" : "-default") + ".csv")
-            .string();
-    std::filesystem::remove(session.planFile);
-    t::AnswerNextFileDialog(session.planFile);
-    t::Click(e, kSave);
-    Prepare(session, kEditLogical);
-    FindMove(session.View(true), e.LogiView()->Grid(), session.logicalFrom, session.logicalTo);
-    Prepare(session, kEditPhysical);
-    FindMove(session.View(false), e.PhysiView()->Grid(), session.physicalFrom, session.physicalTo);
-    Prepare(session, 0);
-    return session;
+    s.planFile = std::filesystem::absolute(folder + "/" + s.family->name +
+                                           (s.largest ? "-largest" : "-default") + ".csv")
+                     .string();
+    std::filesystem::remove(s.planFile);
+    Prepare(s, 0);
+    t::AnswerNextFileDialog(s.planFile);
+    t::Click(*s.editor, kSave);
+    return s.planFile;
 }
 
 // A command: puts the editor in the state it starts from (not timed), then runs it and gives its
@@ -166,13 +165,24 @@ double UntilDialogPainted(const std::function<void()>& input) {
     return end > 0 ? end - start : 0;
 }
 
+// A drag that moved nothing is measured all the same, and said under the figures.
+void NoteOnce(const Session& s, const std::string& command) {
+    static std::set<std::string> noted;
+    const std::string name =
+        "editor/" + command + "/" + s.family->name + (s.largest ? "/largest" : "/default");
+    if (noted.insert(name).second) bench::AddNote(name + ": the drop moved nothing");
+}
+
 double DragFigure(Session& s, bool logical) {
     Prepare(s, logical ? kEditLogical : kEditPhysical);
     ui::Window& view = s.View(logical);
-    const int from = logical ? s.logicalFrom : s.physicalFrom, to = logical ? s.logicalTo : s.physicalTo;
+    const Move move = FindMove(s, logical);
+    const std::vector<UnitRecord> before = s.editor->Model()->m_ConstData;
     const double start = ThreadSeconds();
-    t::Drag(view, from, view, to);
-    return Painted(start);
+    t::Drag(view, move.from, view, move.to);
+    const double seconds = Painted(start);
+    if (s.editor->Model()->m_ConstData == before) NoteOnce(s, logical ? "drag_logical" : "drag_physical");
+    return seconds;
 }
 
 const std::vector<Command>& Commands() {
@@ -213,12 +223,14 @@ const std::vector<Command>& Commands() {
         {"right_click",
          [](Session& s) {
              Prepare(s, kEditLogical);
-             return UntilDialogPainted([&s] { t::RightClick(s.View(true), s.logicalTo); });
+             const int cell = FindMove(s, true).to;
+             return UntilDialogPainted([&s, cell] { t::RightClick(s.View(true), cell); });
          }},
         {"load",
          [](Session& s) {
+             const std::string& file = PlanFile(s);
              Prepare(s, 0);
-             t::AnswerNextFileDialog(s.planFile);
+             t::AnswerNextFileDialog(file);
              const double start = ThreadSeconds();
              t::Click(*s.editor, kLoad);
              return Painted(start);
@@ -238,9 +250,11 @@ struct Args {
     const Command* command;
 };
 
+// Each run opens its own editor (not timed) and ends it before the next.
 void Measure(benchmark::State& state, Args args) {
-    Session& s = SessionFor(*args.family, args.largest);
-    if (!s.editor || !s.editor->LogiView() || !s.editor->PhysiView()) {
+    t::Reset();
+    Session s{args.family, args.largest, std::make_unique<BenchEditor>(args.family->code, args.largest), ""};
+    if (!s.editor->Open() || !s.editor->LogiView() || !s.editor->PhysiView()) {
         state.SkipWithError("the editor did not open");
         return;
     }
@@ -248,6 +262,12 @@ void Measure(benchmark::State& state, Args args) {
     for (auto _ : state) state.SetIterationTime(args.command->run(s));
     bench::ReportPeakMemory(state);
 }
+
+// The application ends before the program's static objects, which Qt still uses then.
+const bool kEndsApplication = [] {
+    bench::AtEnd(t::EndApplication);
+    return true;
+}();
 
 std::string Name(const Command& command, const bench::Family& family, bool largest) {
     return std::string("editor/") + command.name + "/" + family.name + (largest ? "/largest" : "/default");
@@ -262,8 +282,13 @@ const bool kRegistered = [] {
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1);
-                const bool floor = &command == &Commands().front();
-                bench::AddFigure(name, floor ? "" : Name(Commands().front(), family, largest));
+                // The largest plan against the default layout, the default layout against its
+                // idle paint.
+                const Command& idle = Commands().front();
+                const std::string floor = largest             ? Name(command, family, false)
+                                          : &command == &idle ? ""
+                                                              : Name(idle, family, false);
+                bench::AddFigure(name, floor);
             }
     return true;
 }();

@@ -22,6 +22,10 @@ namespace ui::test {
 // hooks, and forgets every queued answer and record. Call at the start of every test.
 void Reset();
 
+// Ends the application that Reset started, for a program without a test runner, which does it
+// after the last test; its windows must have ended first.
+void EndApplication();
+
 // Message boxes: every one shown is recorded; each takes the next queued answer, kIdOk when none.
 const std::vector<MessageBoxRequest>& Messages();
 void AnswerNextMessageBox(int button);
