@@ -1,5 +1,4 @@
 #include "app/CTARNToolApp.h"
-#include "cable/RackCaptions.h"
 #include "platform/ui/Application.h"
 
 // The one application object, made before the framework starts.
@@ -7,7 +6,6 @@ CTARNToolApp theApp;
 
 int main(int argc, char** argv) {
     ui::Application framework(argc, argv);
-    RegisterRackCaptions();
     theApp.InitInstance();
     return theApp.ExitInstance();
 }

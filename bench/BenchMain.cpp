@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(reporter.Medians());
+    std::fflush(stdout);
+    bench::RunAtEnd();
     benchmark::Shutdown();
     return 0;
 }

@@ -24,6 +24,21 @@ void AddNote(const std::string& note) {
     Notes().push_back(note);
 }
 
+namespace {
+std::vector<std::function<void()>>& EndWork() {
+    static std::vector<std::function<void()>> work;
+    return work;
+}
+}  // namespace
+
+void AtEnd(std::function<void()> work) {
+    EndWork().push_back(std::move(work));
+}
+
+void RunAtEnd() {
+    for (const auto& work : EndWork()) work();
+}
+
 std::string ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
 }

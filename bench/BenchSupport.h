@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ void AddFigure(const std::string& name, const std::string& floor, bool perUnit =
 // Lines printed under the figures (what was not measured, and why).
 std::vector<std::string>& Notes();
 void AddNote(const std::string& note);
+
+// Work run once all benchmarks have run and their figures are printed, before the program ends.
+void AtEnd(std::function<void()> work);
+void RunAtEnd();
 
 // The folder of the benchmark program, where the build puts the programs it runs too.
 std::string ProgramFolder();

@@ -104,12 +104,11 @@ void CWiringPQDlg::CreateStaticRack() {
 }
 
 void CWiringPQDlg::CreateBitmap() {
-    RegisterRackCaptions();
     for (int rack = 0; rack < m_Row.racks; ++rack) {
         const int x = 65 + m_Row.rackPitch * rack;
         const int id = kFirstCaptionId + rack;
         CreateItem(id, res::ControlKind::Picture, 0, ToClient(ui::Rect{x, 10, x + 10, 20}), "ST");
-        SetItemBitmap(id, ui::Bitmap::FromResource(RackCaptionId(rack, m_Language)));
+        SetItemBitmap(id, RackCaption(rack, m_Language));
     }
 }
 

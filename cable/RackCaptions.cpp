@@ -1,8 +1,8 @@
 #include "cable/RackCaptions.h"
 
+#include <array>
 #include <string>
 
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 
 namespace {
@@ -43,8 +43,16 @@ int RackCaptionId(int rack, int language) {
     return rack < 5 ? first + rack : first + 10 + (rack - 5);
 }
 
-void RegisterRackCaptions() {
-    for (int language = 0; language < 2; ++language)
-        for (int rack = 0; rack < 10; ++rack)
-            ui::RegisterBitmap(RackCaptionId(rack, language), DrawCaption(rack, language));
+const ui::Bitmap& RackCaption(int rack, int language) {
+    using Captions = std::array<std::array<ui::Bitmap, 10>, 2>;
+    static const Captions captions = [] {
+        Captions drawn;
+        for (int lang = 0; lang < 2; ++lang)
+            for (int r = 0; r < 10; ++r) {
+                drawn[lang][r] = DrawCaption(r, lang);
+                ui::RegisterBitmap(RackCaptionId(r, lang), drawn[lang][r]);
+            }
+        return drawn;
+    }();
+    return captions[language == 0 ? 0 : 1][rack];
 }

@@ -168,19 +168,7 @@ bool CConstitutionDlg::OnInitDialog() {
         EndDialog(ui::kIdCancel);
         return true;
     }
-    const std::string face = FaceFor(m_Language);
-    m_Font9pt = ui::Font{face, 9};
-    m_Font8pt = ui::Font{face, 8};
-    SetWindowText(EditorTitle(m_Model, m_Language, m_IniSetting));
-    SetFont(m_Font9pt);
-    SetCaptions();
-    EnableItem(kCreate, m_cls_ConstCtrl->m_Exist_QLI_a != 1);
-    m_CreateButton = ui::ControlHandle(*this, kCreate);
-    m_cls_ConstCtrl->m_pCreateButton = &m_CreateButton;
-    SetMountingNote();
-    const bool counters = ShowsSlotCounters(m_Model);
-    for (int id : kCounterControls) ShowItem(id, counters);
-    SetOptionRadios();
+    SetUpForModel();
     m_ViewFailed = 0;
     LogicalScreen(m_cls_ConstCtrl->Get_Path_Num());
     PhysicalScreen(m_cls_ConstCtrl->GetRackNum());
@@ -197,6 +185,22 @@ bool CConstitutionDlg::OnInitDialog() {
     m_Shown_Edit_Mode = m_Edit_Mode;
     TraceLog("CConstitutionDlg::OnInitDialog, FUNC_OUT");
     return true;
+}
+
+void CConstitutionDlg::SetUpForModel() {
+    const std::string face = FaceFor(m_Language);
+    m_Font9pt = ui::Font{face, 9};
+    m_Font8pt = ui::Font{face, 8};
+    SetWindowText(EditorTitle(m_Model, m_Language, m_IniSetting));
+    SetFont(m_Font9pt);
+    SetCaptions();
+    EnableItem(kCreate, m_cls_ConstCtrl->m_Exist_QLI_a != 1);
+    m_CreateButton = ui::ControlHandle(*this, kCreate);
+    m_cls_ConstCtrl->m_pCreateButton = &m_CreateButton;
+    SetMountingNote();
+    const bool counters = ShowsSlotCounters(m_Model);
+    for (int id : kCounterControls) ShowItem(id, counters);
+    SetOptionRadios();
 }
 
 void CConstitutionDlg::SetCaptions() {

@@ -93,7 +93,8 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     const std::string& Get_TraceFilePath() const { return m_TraceFilePath; }
     // The views the editor's commands work on (null: none).
     void AttachViews(DiagramView* logical, DiagramView* physical);
-    // Makes both views anew for the current model after a load.
+    // The views for the current model after a load: a view of the class the model needs, made
+    // for the same model code, stays and shows the new model; any other is made anew.
     virtual void MakeViews();
 
   private:
@@ -138,6 +139,9 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     // Runs the count dialog and builds both diagrams from its counts: 0, or the code to show.
     int RunBaseDrive(CBaseDriveDlg& dlg);
 
+    // The dialog's own controls for the model: fonts, title, captions, Create button, note,
+    // counters and option radios.
+    void SetUpForModel();
     void SetCaptions();
     void SetMountingNote();
     void SetOptionRadios();
@@ -153,6 +157,10 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     void PhysicalScreen(int racks);
     void MakeView(std::string_view className, int host, ui::Frame*& frame, DiagramView*& view,
                   const std::array<int, 5>& savedIds, int savedBlue);
+    bool KeepView(std::string_view className, ui::Frame* frame, DiagramView*& view,
+                  const std::array<int, 5>& savedIds, int savedBlue);
+    // Both views hold what new ones made with the kept ids hold after OnInitialUpdate.
+    void ShowViewsAsNew();
     void DestroyViews();
 
     // The Create button as the model holds it; declared before the model, which points to it.

@@ -25,6 +25,7 @@ constexpr int kLoad = 1001, kSave = 1007;
 constexpr int kEditNone = 0;
 constexpr int kCodeLoadFailed = 22;
 constexpr int kCodeSaveFailed = 23;
+constexpr int kSystemError = 99;
 constexpr int kOverwriteQuestion = 6506;
 
 constexpr char kFilter[] = "Constitution File(*.csv)|*.csv|";
@@ -96,7 +97,9 @@ int CConstitutionDlg::Excute_ConstChange(CFileOperation& file) {
 }
 
 // After a load: the reset snapshot and the loaded values, the views of the new model with the
-// marks of the mark families, and the dialog set up again for the new model.
+// marks of the mark families, and the dialog set up again for the new model. The views are built
+// once: where the dialog's set-up would make them again, they take the kept ids and marks as new
+// ones would.
 void CConstitutionDlg::ShowLoadedConfiguration() {
     CConstCtrl_Base& model = *m_cls_ConstCtrl;
     model.Create_Default_Info();
@@ -126,7 +129,18 @@ void CConstitutionDlg::ShowLoadedConfiguration() {
         SetSelectColor(0, 0);
         KeepViewMarks(family);
     }
-    OnInitDialog();
+    SetUpForModel();
+    if (m_ViewFailed == 1) {
+        // As the dialog's set-up does when a view cannot be made.
+        ErrorMassage(kSystemError);
+        DestroyViews();
+        EndDialog(ui::kIdCancel);
+        return;
+    }
+    ShowViewsAsNew();
+    Get_Array_Slot_Disp();
+    ShowRadioValues();
+    m_Shown_Edit_Mode = m_Edit_Mode;
     Invalidate();
 }
 

@@ -1,12 +1,13 @@
 #include <array>
 #include <string_view>
+#include <typeinfo>
 
 #include "editor/CConstitutionDlg.h"
 #include "editor/ViewChoice.h"
 #include "model/CConstCtrl_Base.h"
 #include "platform/core/TraceLog.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/FormView.h"
+#include "platform/ui/Frame.h"
 #include "views/DiagramView.h"
 #include "views/ViewClasses.h"
 
@@ -14,6 +15,17 @@ namespace {
 
 constexpr int kLogiHost = 1012;
 constexpr int kPhysiHost = 1015;
+
+// What a view just made holds before its OnInitialUpdate: the kept ids its class takes, no marks,
+// and no active diagram yet.
+void PresetAsNew(DiagramView& view, const std::array<int, 5>& savedIds, int savedBlue) {
+    view.m_OverLimitID = {};
+    for (int i = 0; i < view.PresetOverLimitIdCount(); ++i) view.m_OverLimitID[i] = savedIds[i];
+    view.m_BlueID = view.HasBlue() ? savedBlue : 0;
+    view.m_OverLimitMark = {};
+    view.m_BlueMark = 0;
+    view.m_Edit_Mode = 0;
+}
 
 }  // namespace
 
@@ -50,12 +62,28 @@ void CConstitutionDlg::MakeView(std::string_view className, int host, ui::Frame*
     made->m_Model = m_Model;
     made->m_cls_ConstCtrl = m_cls_ConstCtrl.get();
     made->m_IniSetting = m_IniSetting;
-    for (int i = 0; i < made->PresetOverLimitIdCount(); ++i) made->m_OverLimitID[i] = savedIds[i];
-    if (made->HasBlue()) made->m_BlueID = savedBlue;
+    PresetAsNew(*made, savedIds, savedBlue);
     made->OnInitialUpdate();
     frame->RecalcLayout();
     made->m_cls_ConstitutionDlg = this;
     view = made;
+}
+
+// A view of the class the model needs, made for the same model code, is set up the same way for
+// the new model: it stays, takes the model and shows it as a new view would. False when there is
+// no such view.
+bool CConstitutionDlg::KeepView(std::string_view className, ui::Frame* frame, DiagramView*& view,
+                                const std::array<int, 5>& savedIds, int savedBlue) {
+    ui::FormView* form = frame ? frame->GetActiveView() : nullptr;
+    auto* kept = dynamic_cast<DiagramView*>(form);
+    const ui::ViewClass* cls = ViewClassNamed(className);
+    if (!kept || !cls || typeid(*form) != cls->type || kept->m_Model != m_Model) return false;
+    kept->m_cls_ConstCtrl = m_cls_ConstCtrl.get();
+    kept->m_IniSetting = m_IniSetting;
+    PresetAsNew(*kept, savedIds, savedBlue);
+    kept->ShowNewModel();
+    view = kept;
+    return true;
 }
 
 void CConstitutionDlg::DestroyViews() {
@@ -68,9 +96,24 @@ void CConstitutionDlg::DestroyViews() {
 }
 
 void CConstitutionDlg::MakeViews() {
-    DestroyViews();
     m_ViewFailed = 0;
-    LogicalScreen(m_cls_ConstCtrl->Get_Path_Num());
-    PhysicalScreen(m_cls_ConstCtrl->GetRackNum());
+    const int paths = m_cls_ConstCtrl->Get_Path_Num(), racks = m_cls_ConstCtrl->GetRackNum();
+    if (!KeepView(LogicalViewName(m_Model, paths), m_LogiFrame, m_cls_LogiView, m_Save_OverLimitID_Logi,
+                  m_Save_BlueID_Logi))
+        LogicalScreen(paths);
+    if (!KeepView(PhysicalViewName(m_Model, racks), m_PhysiFrame, m_cls_PhysiView, m_Save_OverLimitID_Physi,
+                  m_Save_BlueID_Physi))
+        PhysicalScreen(racks);
     if (m_ViewFailed == 1) ErrorMassage(99);  // the system error, as when the editor opens
+}
+
+void CConstitutionDlg::ShowViewsAsNew() {
+    if (DiagramView* logi = m_cls_LogiView) {
+        PresetAsNew(*logi, m_Save_OverLimitID_Logi, m_Save_BlueID_Logi);
+        logi->ShowNewModel();
+    }
+    if (DiagramView* physi = m_cls_PhysiView) {
+        PresetAsNew(*physi, m_Save_OverLimitID_Physi, m_Save_BlueID_Physi);
+        physi->ShowNewModel();
+    }
 }

@@ -1,5 +1,5 @@
 // BitmapTable.h: the bitmaps of the program's resources by id, as image files (BMP or PNG). The
-// pictures the program draws itself are registered once, at start-up, before any window asks.
+// pictures the program draws itself are registered once, when first needed.
 #pragma once
 
 #include <span>

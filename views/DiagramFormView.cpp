@@ -69,6 +69,18 @@ void DiagramFormView::ShowCellTexts(CellTexts texts) {
     for (const auto& [id, text] : texts) WriteCell(id, text);
 }
 
+void DiagramFormView::ShowNewModel() {
+    m_SelectID1 = 0;
+    m_SelectID2 = 0;
+    for (auto& [id, cell] : m_EditCell) {
+        cell.m_cls_ConstCtrl = m_cls_ConstCtrl;
+        cell.m_IniSetting = m_IniSetting;
+    }
+    ScrollToPosition({0, 0});
+    DiagramView::ShowNewModel();
+    Invalidate();
+}
+
 void DiagramFormView::ClearWindowText() {
     for (auto& [id, cell] : m_EditCell) SetItemText(id, "");
 }

@@ -20,6 +20,7 @@ class DiagramFormView : public ui::FormView, public DiagramView {
     explicit DiagramFormView(int templateId);
     ~DiagramFormView() override;
 
+    void ShowNewModel() override;
     void ClearWindowText() override;
     void SetSelectColor(int selected, int dropped, int overLimit) override;
     void SetOverLimitColor(int id2, int id3, int id4, int id5) override;

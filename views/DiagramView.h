@@ -62,6 +62,17 @@ class DiagramView {
     // into its cell and empties every other cell, moving the model's marks into the view.
     virtual void SetLogiWindowText() {}
     virtual void SetPhysiWindowText() {}
+    // Shows the model that m_cls_ConstCtrl now names as a view just made for it shows it after
+    // OnInitialUpdate: its cells take the model and the settings, nothing is selected, and every
+    // cell (and rack size) is written from the model, moving the model's marks into the view.
+    virtual void ShowNewModel() {
+        if (IsLogical()) {
+            SetLogiWindowText();
+            return;
+        }
+        SetPhysiWindowText();
+        Init_RackUnitSize();
+    }
     // Empties every cell; the model is not touched.
     virtual void ClearWindowText() = 0;
     virtual void Get_Path_Slot_Disp() {}

@@ -42,7 +42,7 @@ class Bitmap {
     std::shared_ptr<Impl> m_Impl;
 };
 
-// Makes bitmap as resource id, for pictures the program draws at start-up; false when the id is
+// Makes bitmap as resource id, for pictures the program draws itself; false when the id is
 // taken or the bitmap is empty (res::RegisterBitmap).
 bool RegisterBitmap(int id, const Bitmap& bitmap);
 

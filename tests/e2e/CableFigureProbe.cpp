@@ -9,7 +9,6 @@
 
 #include "cable/CWiringDlg.h"
 #include "cable/CWiringPQDlg.h"
-#include "cable/RackCaptions.h"
 #include "model/ModelFactory.h"
 #include "platform/core/Folder.h"
 #include "platform/ui/Application.h"
@@ -62,7 +61,6 @@ class ProbeDlg : public CWiringDlg {
 
 int main(int argc, char** argv) {
     ui::Application app(argc, argv);
-    RegisterRackCaptions();
     CIniSetting settings;
     if (!settings.LoadIniFile(core::ProgramFolder(), [](int) {})) return 2;
     settings.SelectLanguage(1);

@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QPalette>
 #include <QWidget>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
@@ -312,6 +314,69 @@ TEST_F(EditorViews, ALoadedFileOfAnotherModelGetsItsOwnViews) {
     EXPECT_EQ(loadedLogi->ItemText(4000), logi->ItemText(4000));
     EXPECT_EQ(loadedPhysi->ItemText(5001), physi->ItemText(5001));
     EXPECT_EQ(loadedLogi->m_cls_ConstCtrl, e.Model());
+}
+
+// What a view shows and holds: the text and colour of every cell and its marks.
+struct Shown {
+    std::vector<std::string> texts;
+    std::vector<ui::Color> colours;
+    std::array<int, 5> overLimitIds, overLimitMarks;
+    int blueId, blueMark;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(DiagramView& view) {
+    auto& w = dynamic_cast<ui::Window&>(view);
+    t::Paint(w);
+    Shown shown{{}, {}, view.m_OverLimitID, view.m_OverLimitMark, view.m_BlueID, view.m_BlueMark};
+    const CellGrid grid = view.Grid();
+    for (int c = 0; c < grid.Columns(); ++c)
+        for (int h = 0; h < grid.HeightsPerColumn(); ++h) {
+            const int id = grid.IdAt({c, h});
+            if (id == 0 || !w.HasItem(id)) continue;
+            shown.texts.push_back(w.ItemText(id));
+            const QColor back =
+                ui::detail::WindowAccess::Impl(w).controls.at(id).widget->palette().color(QPalette::Base);
+            shown.colours.push_back(ui::RGB(back.red(), back.green(), back.blue()));
+        }
+    return shown;
+}
+
+// A file of the same model keeps both views; they point to the new model and show and hold what
+// new views of the file show, whatever was selected, marked, emptied or scrolled before.
+TEST_F(EditorViews, ALoadedFileOfTheSameModelKeepsTheViewsAsNewOnes) {
+    constexpr int kLoad = 1001, kSave = 1007, kEditLogical = 1016;
+    testing_support::TempDir dir;
+    const std::string path = dir.File("orn230.csv");
+    Open(2);
+    t::AnswerNextFileDialog(path);
+    t::Click(d, kSave);
+    DiagramView* keptLogi = d.LogiView();
+    DiagramView* keptPhysi = d.PhysiView();
+    const std::vector<std::string> saved = ShownBy(*keptPhysi).texts;
+    t::AnswerNextMessageBox(ui::kIdOk);
+    t::Click(d, kEditLogical);
+    keptLogi->m_OverLimitMark = {4003, 4005, 0, 0, 0};
+    keptLogi->m_BlueMark = 4007;
+    d.SetSelectColor(4001, 4002);
+    dynamic_cast<ui::FormView*>(keptPhysi)->ScrollToPosition({100, 0});
+    t::AnswerNextFileDialog(path);
+    t::Click(d, kLoad);
+
+    CConstitutionDlg made;
+    SetUpNew(made, 5, 1);
+    ASSERT_TRUE(t::Open(made));
+    t::AnswerNextFileDialog(path);
+    t::Click(made, kLoad);
+    EXPECT_EQ(t::Messages().size(), 1u);  // the question of Edit
+    ASSERT_EQ(d.LogiView(), keptLogi);
+    ASSERT_EQ(d.PhysiView(), keptPhysi);
+    EXPECT_EQ(keptLogi->m_cls_ConstCtrl, d.Model());
+    EXPECT_EQ(keptPhysi->m_cls_ConstCtrl, d.Model());
+    EXPECT_EQ(dynamic_cast<ui::FormView*>(keptPhysi)->GetScrollPosition().x, 0);
+    EXPECT_EQ(ShownBy(*keptLogi), ShownBy(*made.LogiView()));
+    EXPECT_EQ(ShownBy(*keptPhysi), ShownBy(*made.PhysiView()));
+    EXPECT_EQ(ShownBy(*keptPhysi).texts, saved);
 }
 
 TEST_F(EditorViews, JapaneseCellsUseTheFractionalFont) {

@@ -112,11 +112,19 @@ class ApplicationEnvironment : public ::testing::Environment {
     std::unique_ptr<Application> m_App;
 };
 
+ApplicationEnvironment*& TheEnvironment() {
+    static ApplicationEnvironment* environment = nullptr;
+    return environment;
+}
+
 void EnsureApplication() {
     if (qApp) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    auto* environment = new ApplicationEnvironment;  // owned by GoogleTest from here on
-    ::testing::AddGlobalTestEnvironment(environment);
+    ApplicationEnvironment*& environment = TheEnvironment();
+    if (!environment) {
+        environment = new ApplicationEnvironment;  // owned by GoogleTest from here on
+        ::testing::AddGlobalTestEnvironment(environment);
+    }
     environment->Start();
 }
 
@@ -188,6 +196,10 @@ Qt::Key QtKey(int vkey) {
 }
 
 }  // namespace
+
+void EndApplication() {
+    if (ApplicationEnvironment* environment = TheEnvironment()) environment->TearDown();
+}
 
 void Reset() {
     EnsureApplication();
@@ -286,6 +298,15 @@ bool Select(Window& w, int id, int index) {
 
 void CloseBox(Window& w) {
     Top(w).close();
+}
+
+void ProcessPending() {
+    QCoreApplication::processEvents();
+}
+
+void PaintWhole(const Window& w) {
+    Top(w).update();
+    QCoreApplication::processEvents();
 }
 
 bool Grab(const Window& w, const std::string& pngPath) {

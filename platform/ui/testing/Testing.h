@@ -22,6 +22,10 @@ namespace ui::test {
 // hooks, and forgets every queued answer and record. Call at the start of every test.
 void Reset();
 
+// Ends the application that Reset started, for a program without a test runner, which does it
+// after the last test; its windows must have ended first.
+void EndApplication();
+
 // Message boxes: every one shown is recorded; each takes the next queued answer, kIdOk when none.
 const std::vector<MessageBoxRequest>& Messages();
 void AnswerNextMessageBox(int button);
@@ -64,6 +68,12 @@ void PressKey(Window& w, int vkey);
 bool Select(Window& w, int id, int index);
 // The close box.
 void CloseBox(Window& w);
+
+// Handles what waits as the event loop does when it next runs: posted events, and the paint of
+// every window with a part to repaint.
+void ProcessPending();
+// Paints the whole window with its controls now, as when it is uncovered.
+void PaintWhole(const Window& w);
 
 // The window as it is drawn now, saved as a PNG file; false when it cannot be written.
 bool Grab(const Window& w, const std::string& pngPath);
