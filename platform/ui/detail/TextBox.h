@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <memory>
 
+class QPainter;
+
 namespace ui::detail {
 
 class TextBox : public QFrame {
@@ -28,12 +30,17 @@ class TextBox : public QFrame {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Notes whether the style is Fusion, whose frame the box draws itself.
+    void FollowStyle();
+    // The frame of an edit, as the style draws it.
+    void DrawFrame(QPainter& painter);
     // The text laid out for the present width and font; made at the first paint after a change.
     const QTextLayout& Layout();
 
     QString m_Text;
     Qt::Alignment m_Alignment;
     std::unique_ptr<QTextLayout> m_Layout;
+    bool m_FusionFrame = false;
 };
 
 }  // namespace ui::detail
