@@ -16,6 +16,7 @@
 #include "platform/ui/detail/ClassName.h"
 #include "platform/ui/detail/DragSession.h"
 #include "platform/ui/detail/QtText.h"
+#include "platform/ui/detail/TextBox.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/detail/WindowParts.h"
 
@@ -310,8 +311,13 @@ void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget, FiledWidget* 
     }
     // Qt ignores a palette equal to the one in use, so asking on every paint costs no repaint.
     widget->setPalette(palette);
+    // A box that paints every pixel itself needs no fill beneath; left without one it does not
+    // count as opaque, so the window around it repaints one simple region, not one with a hole
+    // per cell.
+    const auto* box = dynamic_cast<const detail::TextBox*>(widget);
     widget->setAutoFillBackground(colors.back.has_value() &&
-                                  (type == CtlType::Static || type == CtlType::Dialog));
+                                  (type == CtlType::Static || type == CtlType::Dialog) &&
+                                  !(box && box->CoversItself()));
 }
 
 bool WindowAccess::ToControl(Control& c, const Message& msg) {

@@ -75,10 +75,12 @@ const QTextLayout& TextBox::Layout() {
     return *m_Layout;
 }
 
+bool TextBox::CoversItself() const {
+    return m_FusionFrame || frameShape() == QFrame::NoFrame;
+}
+
 void TextBox::FollowStyle() {
     m_FusionFrame = style()->name() == QLatin1String("fusion");
-    // Then the paint covers the whole box: Qt need not fill its background first.
-    setAttribute(Qt::WA_OpaquePaintEvent, m_FusionFrame);
 }
 
 void TextBox::DrawFrame(QPainter& painter) {

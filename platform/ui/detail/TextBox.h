@@ -23,6 +23,9 @@ class TextBox : public QFrame {
     const QString& Text() const { return m_Text; }
     // Repaints only when the text changes.
     void SetText(const QString& text);
+    // True when the paint covers every pixel of the box (the text's background and the frame of
+    // the Fusion style, or no frame): nothing need be filled beneath it.
+    bool CoversItself() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
