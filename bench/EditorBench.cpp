@@ -18,6 +18,7 @@
 #include "editor/CBaseDriveDlg.h"
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
+#include "platform/ui/FormView.h"
 #include "platform/ui/testing/Testing.h"
 #include "tests/support/TestSettings.h"
 #include "views/DiagramView.h"
@@ -165,12 +166,30 @@ double UntilDialogPainted(const std::function<void()>& input) {
     return end > 0 ? end - start : 0;
 }
 
-// A drag that moved nothing is measured all the same, and said under the figures.
-void NoteOnce(const Session& s, const std::string& command) {
+// A command that did nothing is measured all the same, and what it missed is said under the
+// figures.
+void NoteOnce(const Session& s, const std::string& command, const std::string& missed) {
     static std::set<std::string> noted;
     const std::string name =
         "editor/" + command + "/" + s.family->name + (s.largest ? "/largest" : "/default");
-    if (noted.insert(name).second) bench::AddNote(name + ": the drop moved nothing");
+    if (noted.insert(name).second) bench::AddNote(name + ": " + missed);
+}
+
+bool Inside(const ui::Rect& outer, const ui::Rect& r) {
+    return r.left >= outer.left && r.top >= outer.top && r.right <= outer.right && r.bottom <= outer.bottom;
+}
+
+// Scrolls the view so that the cell lies in its visible part, where a click on it lands; false
+// when it cannot be brought there.
+bool ScrollToCell(ui::Window& view, int id) {
+    if (Inside(view.ClientRect(), view.ItemRect(id))) return true;
+    auto* form = dynamic_cast<ui::FormView*>(&view);
+    if (!form) return false;
+    const ui::Point at = form->GetScrollPosition();
+    const ui::Rect r = view.ItemRect(id);
+    form->ScrollToPosition({at.x + r.left, at.y + r.top});
+    t::ProcessPending();
+    return Inside(view.ClientRect(), view.ItemRect(id));
 }
 
 double DragFigure(Session& s, bool logical) {
@@ -181,7 +200,8 @@ double DragFigure(Session& s, bool logical) {
     const double start = ThreadSeconds();
     t::Drag(view, move.from, view, move.to);
     const double seconds = Painted(start);
-    if (s.editor->Model()->m_ConstData == before) NoteOnce(s, logical ? "drag_logical" : "drag_physical");
+    if (s.editor->Model()->m_ConstData == before)
+        NoteOnce(s, logical ? "drag_logical" : "drag_physical", "the drop moved nothing");
     return seconds;
 }
 
@@ -224,7 +244,12 @@ const std::vector<Command>& Commands() {
          [](Session& s) {
              Prepare(s, kEditLogical);
              const int cell = FindMove(s, true).to;
-             return UntilDialogPainted([&s, cell] { t::RightClick(s.View(true), cell); });
+             // A cell scrolled out of the view's visible part would take no click.
+             if (!ScrollToCell(s.View(true), cell))
+                 NoteOnce(s, "right_click", "the cell lies outside the view");
+             const double seconds = UntilDialogPainted([&s, cell] { t::RightClick(s.View(true), cell); });
+             if (seconds == 0) NoteOnce(s, "right_click", "no selection dialog opened");
+             return seconds;
          }},
         {"load",
          [](Session& s) {

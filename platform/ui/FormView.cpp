@@ -34,7 +34,8 @@ class FormContent : public QWidget {
         bool erased = false;
         {
             EraseDC dc(impl.erase, m_View.ClientRect());
-            Guarded(m_View.ClassName() + "::OnEraseBkgnd", [&] { erased = WindowAccess::Erase(m_View, dc); });
+            Guarded([this] { return m_View.ClassName() + "::OnEraseBkgnd"; },
+                    [&] { erased = WindowAccess::Erase(m_View, dc); });
         }
         QPainter painter(this);
         if (!erased) painter.fillRect(rect(), palette().color(QPalette::Window));

@@ -106,8 +106,8 @@ Rect Window::MapDialogRect(Rect du) const {
 void Window::Invalidate() {
     QWidget& top = Top(*m_Impl);
     m_Impl->paintPending = true;
+    // The window's update repaints every control inside it too.
     top.update();
-    for (QWidget* child : top.findChildren<QWidget*>()) child->update();
     if (m_Impl->paintLayer) m_Impl->paintLayer->update();
 }
 
@@ -157,7 +157,7 @@ void WindowAccess::Paint(Window& w) {
     impl.paintPending = false;
     impl.paint->ops.clear();
     impl.painting = true;
-    Guarded(w.ClassName() + "::OnPaint", [&] { w.OnPaint(); });
+    Guarded([&w] { return w.ClassName() + "::OnPaint"; }, [&] { w.OnPaint(); });
     impl.painting = false;
 }
 
@@ -173,6 +173,7 @@ void WindowAccess::Build(Window& w, const res::DialogTemplate& tmpl, QWidget* to
     Window::Impl& impl = *w.m_Impl;
     impl.widget = top;
     impl.controls.clear();
+    impl.filed.clear();
     impl.defaultId = 0;
     top->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(&w)));
     impl.templateFont = ToQFont({tmpl.fontFace, static_cast<double>(tmpl.fontPoints)});

@@ -16,6 +16,7 @@
 #include "platform/ui/detail/ClassName.h"
 #include "platform/ui/detail/DragSession.h"
 #include "platform/ui/detail/QtText.h"
+#include "platform/ui/detail/TextBox.h"
 #include "platform/ui/detail/WindowImpl.h"
 #include "platform/ui/detail/WindowParts.h"
 
@@ -130,18 +131,23 @@ class ControlFilter : public QObject {
 
     bool eventFilter(QObject* obj, QEvent* ev) override {
         auto* w = static_cast<QWidget*>(obj);
+        const QEvent::Type type = ev->type();
         if (w == m_Top) {
-            if (ev->type() == QEvent::Paint) WindowAccess::CtlColorFor(m_Window, 0, m_Top);
+            if (type == QEvent::Paint) WindowAccess::CtlColorFor(m_Window, 0, m_Top);
             return false;
         }
-        QWidget* control = ControlWidget(w);
-        const int id = control->property(kIdProperty).toInt();
+        // Most events (layout, show, move, polish, ...) concern the filter not at all.
+        const bool handled = type == QEvent::Paint || type == QEvent::KeyPress || type == QEvent::FocusIn ||
+                             type == QEvent::FocusOut || IsMouse(*ev);
+        if (!handled) return false;
+        const auto [control, filed] = ControlOf(w);
+        const int id = filed ? filed->id : control->property(kIdProperty).toInt();
         auto& controls = WindowAccess::Impl(m_Window).controls;
         auto it = controls.find(id);
         ControlEntry* entry = it != controls.end() && it->second.widget == control ? &it->second : nullptr;
-        switch (ev->type()) {
+        switch (type) {
             case QEvent::Paint:
-                WindowAccess::CtlColorFor(m_Window, id, control);
+                WindowAccess::CtlColorFor(m_Window, id, control, filed);
                 return false;
             case QEvent::KeyPress:
                 return entry && RefusedKey(*entry, static_cast<QKeyEvent&>(*ev));
@@ -154,14 +160,19 @@ class ControlFilter : public QObject {
             default:
                 break;
         }
-        if (!entry || !IsMouse(*ev)) return false;
+        if (!entry) return false;
         return Mouse(*entry, id, w, static_cast<QMouseEvent&>(*ev));
     }
 
   private:
-    static QWidget* ControlWidget(QWidget* w) {
-        while (!w->property(kIdProperty).isValid() && w->parentWidget()) w = w->parentWidget();
-        return w;
+    // The control w is or is part of (the viewport of a multi-line edit), with its filing; for a
+    // widget of no control the outermost widget above it, without one.
+    std::pair<QWidget*, FiledWidget*> ControlOf(QWidget* w) const {
+        auto& filed = WindowAccess::Impl(m_Window).filed;
+        for (;; w = w->parentWidget()) {
+            if (auto it = filed.find(w); it != filed.end() && it->second.widget == w) return {w, &it->second};
+            if (w->property(kIdProperty).isValid() || !w->parentWidget()) return {w, nullptr};
+        }
     }
 
     // A single-line edit of digits only refuses another character typed (pasted text: DigitsOnly).
@@ -264,16 +275,17 @@ void Window::AddRoute(int id, Notify notify, std::function<void()> handler, std:
 namespace detail {
 
 void WindowAccess::Notify(Window& w, int id, ui::Notify notify) {
-    Guarded(w.ClassName() + "::OnCommand", [&] { w.OnCommand(id, notify); });
+    Guarded([&w] { return w.ClassName() + "::OnCommand"; }, [&] { w.OnCommand(id, notify); });
 }
 
 bool WindowAccess::PreTranslate(Window& w, const Message& msg) {
     bool swallowed = false;
-    Guarded(w.ClassName() + "::PreTranslateMessage", [&] { swallowed = w.PreTranslateMessage(msg); });
+    Guarded([&w] { return w.ClassName() + "::PreTranslateMessage"; },
+            [&] { swallowed = w.PreTranslateMessage(msg); });
     return swallowed;
 }
 
-void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget) {
+void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget, FiledWidget* filed) {
     const Window::Impl& impl = *w.m_Impl;
     CtlColor colors = impl.windowColors;
     CtlType type = CtlType::Dialog;
@@ -283,7 +295,10 @@ void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget) {
         colors = known ? it->second.colors : CtlColor{};
         type = known ? CtlTypeOf(it->second.kind, it->second.style) : CtlType::Static;
     }
-    Guarded(w.ClassName() + "::OnCtlColor", [&] { w.OnCtlColor(id, type, colors); });
+    Guarded([&w] { return w.ClassName() + "::OnCtlColor"; }, [&] { w.OnCtlColor(id, type, colors); });
+    // Only this function sets the palettes of controls: the same answer as last time is in use.
+    if (filed && filed->applied == colors) return;
+    if (filed) filed->applied = colors;
     QPalette palette;
     if (colors.text) {
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -296,31 +311,39 @@ void WindowAccess::CtlColorFor(Window& w, int id, QWidget* widget) {
     }
     // Qt ignores a palette equal to the one in use, so asking on every paint costs no repaint.
     widget->setPalette(palette);
+    // A box that paints every pixel itself needs no fill beneath; left without one it does not
+    // count as opaque, so the window around it repaints one simple region, not one with a hole
+    // per cell.
+    const auto* box = dynamic_cast<const detail::TextBox*>(widget);
     widget->setAutoFillBackground(colors.back.has_value() &&
-                                  (type == CtlType::Static || type == CtlType::Dialog));
+                                  (type == CtlType::Static || type == CtlType::Dialog) &&
+                                  !(box && box->CoversItself()));
 }
 
 bool WindowAccess::ToControl(Control& c, const Message& msg) {
     bool handled = false;
-    const std::string where = ClassNameOf(typeid(c));
+    // The handler's name, made only when it fails.
+    const auto where = [&c](const char* hook) {
+        return [&c, hook] { return ClassNameOf(typeid(c)) + hook; };
+    };
     switch (msg.kind) {
         case MessageKind::LButtonDown:
-            Guarded(where + "::OnLButtonDown", [&] { handled = c.OnLButtonDown(msg.pos); });
+            Guarded(where("::OnLButtonDown"), [&] { handled = c.OnLButtonDown(msg.pos); });
             break;
         case MessageKind::LButtonUp:
-            Guarded(where + "::OnLButtonUp", [&] { handled = c.OnLButtonUp(msg.pos); });
+            Guarded(where("::OnLButtonUp"), [&] { handled = c.OnLButtonUp(msg.pos); });
             break;
         case MessageKind::LButtonDblClk:
-            Guarded(where + "::OnLButtonDblClk", [&] { handled = c.OnLButtonDblClk(msg.pos); });
+            Guarded(where("::OnLButtonDblClk"), [&] { handled = c.OnLButtonDblClk(msg.pos); });
             break;
         case MessageKind::RButtonDown:
-            Guarded(where + "::OnRButtonDown", [&] { handled = c.OnRButtonDown(msg.pos); });
+            Guarded(where("::OnRButtonDown"), [&] { handled = c.OnRButtonDown(msg.pos); });
             break;
         case MessageKind::RButtonUp:
-            Guarded(where + "::OnRButtonUp", [&] { handled = c.OnRButtonUp(msg.pos); });
+            Guarded(where("::OnRButtonUp"), [&] { handled = c.OnRButtonUp(msg.pos); });
             break;
         case MessageKind::MouseMove:
-            Guarded(where + "::OnMouseMove", [&] { handled = c.OnMouseMove(msg.pos); });
+            Guarded(where("::OnMouseMove"), [&] { handled = c.OnMouseMove(msg.pos); });
             break;
         default:
             break;

@@ -37,6 +37,7 @@ void AddControl(Window& w, const res::ControlTemplate& c, Rect pixels, QButtonGr
     const int height = c.kind == ControlKind::ComboDropList ? widget->sizeHint().height() : pixels.Height();
     widget->setGeometry(pixels.left, pixels.top, pixels.Width(), height);
     widget->setProperty(kIdProperty, c.id);
+    impl.filed.insert_or_assign(widget, FiledWidget{widget, c.id, std::nullopt});
     // Shown explicitly: a control made after its window was shown would stay hidden.
     widget->setVisible(!(c.style & res::style::kHidden));
     if (c.style & res::style::kDisabled) widget->setEnabled(false);
@@ -81,6 +82,7 @@ void Window::DestroyItem(int id) {
     QPointer<QWidget> widget = entry.widget;
     WindowAccess::ForgetControl(entry);
     m_Impl->controls.erase(id);
+    m_Impl->filed.erase(widget.data());
     // The widget goes once Qt is back in its loop: the control may be the one whose notification
     // is running. Until then it is hidden and tells the window nothing more.
     widget->hide();
@@ -109,6 +111,7 @@ void WindowAccess::ForgetControl(ControlEntry& entry) {
 void WindowAccess::ForgetControls(Window& w) {
     for (auto& [id, entry] : w.m_Impl->controls) ForgetControl(entry);
     w.m_Impl->controls.clear();
+    w.m_Impl->filed.clear();
 }
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextOption>
 #include <cmath>
 
@@ -23,6 +24,12 @@ QString AsEditHoldsIt(const QString& text) {
     return held;
 }
 
+// The colour of the frame the Fusion style draws around a styled panel: its outline of the window
+// colour, lightened a little.
+QColor FusionFrameColor(const QPalette& palette) {
+    return palette.window().color().darker(140).lighter(108);
+}
+
 }  // namespace
 
 TextBox::TextBox(Qt::Alignment alignment, bool border, QWidget* parent)
@@ -31,6 +38,7 @@ TextBox::TextBox(Qt::Alignment alignment, bool border, QWidget* parent)
     // In the focus chain as the edit is.
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(false);
+    FollowStyle();
 }
 
 TextBox::~TextBox() = default;
@@ -51,6 +59,8 @@ const QTextLayout& TextBox::Layout() {
     QTextOption option(m_Alignment);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_Layout->setTextOption(option);
+    // Keeps the shaped glyphs, which every paint draws again.
+    m_Layout->setCacheEnabled(true);
     const qreal width = contentsRect().width() - 2 * kMargin;
     qreal height = kMargin;
     m_Layout->beginLayout();
@@ -65,9 +75,30 @@ const QTextLayout& TextBox::Layout() {
     return *m_Layout;
 }
 
-void TextBox::paintEvent(QPaintEvent* e) {
-    QFrame::paintEvent(e);
+bool TextBox::CoversItself() const {
+    return m_FusionFrame || frameShape() == QFrame::NoFrame;
+}
+
+void TextBox::FollowStyle() {
+    m_FusionFrame = style()->name() == QLatin1String("fusion");
+}
+
+void TextBox::DrawFrame(QPainter& painter) {
+    if (frameShape() == QFrame::NoFrame) return;
+    // The Fusion style's frame is a one-pixel line of one colour, drawn here directly at a
+    // fraction of the style's cost; another style draws its own.
+    if (!m_FusionFrame) return drawFrame(&painter);
+    const QColor colour = FusionFrameColor(palette());
+    const QRect r = rect();
+    painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+    painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
+    painter.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
+}
+
+void TextBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    DrawFrame(painter);
     const QRect inside = contentsRect();
     painter.fillRect(inside, palette().brush(QPalette::Base));
     if (m_Text.isEmpty()) return;
@@ -78,6 +109,7 @@ void TextBox::paintEvent(QPaintEvent* e) {
 
 void TextBox::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange) m_Layout.reset();
+    if (e->type() == QEvent::StyleChange) FollowStyle();
     QFrame::changeEvent(e);
 }
 

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <memory>
 
+class QPainter;
+
 namespace ui::detail {
 
 class TextBox : public QFrame {
@@ -21,6 +23,9 @@ class TextBox : public QFrame {
     const QString& Text() const { return m_Text; }
     // Repaints only when the text changes.
     void SetText(const QString& text);
+    // True when the paint covers every pixel of the box (the text's background and the frame of
+    // the Fusion style, or no frame): nothing need be filled beneath it.
+    bool CoversItself() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -28,12 +33,17 @@ class TextBox : public QFrame {
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    // Notes whether the style is Fusion, whose frame the box draws itself.
+    void FollowStyle();
+    // The frame of an edit, as the style draws it.
+    void DrawFrame(QPainter& painter);
     // The text laid out for the present width and font; made at the first paint after a change.
     const QTextLayout& Layout();
 
     QString m_Text;
     Qt::Alignment m_Alignment;
     std::unique_ptr<QTextLayout> m_Layout;
+    bool m_FusionFrame = false;
 };
 
 }  // namespace ui::detail

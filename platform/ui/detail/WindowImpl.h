@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,15 @@ struct ControlEntry {
     CtlColor colors;                   // set by SetItemColors
 };
 
+// A control's widget as it was made: its id (as its property holds it, -1 for a control
+// without one) and the colours last applied to it, so that a paint that gets the same answer
+// from OnCtlColor leaves the palette alone.
+struct FiledWidget {
+    QPointer<QWidget> widget;  // null once the widget has ended
+    int id = 0;
+    std::optional<CtlColor> applied;
+};
+
 struct RouteEntry {
     std::function<void()> handler;
     std::string name;
@@ -43,6 +54,7 @@ struct Window::Impl {
     QPointer<QWidget> widget;  // the window; owned here unless Qt's parent deletes it first
     QPointer<QObject> filter;  // the window's event filter and the context of its connections
     std::map<int, ControlEntry> controls;
+    std::unordered_map<const QObject*, FiledWidget> filed;  // every control made, by its widget
     std::map<std::pair<int, Notify>, RouteEntry> routes;
     QFont templateFont;
     int baseX = 0, baseY = 0;  // dialog base units of the template font
@@ -77,8 +89,9 @@ struct WindowAccess {
     static void Destroy(Window& w, bool deferred = false);
     static void Notify(Window& w, int id, ui::Notify notify);
     static bool PreTranslate(Window& w, const Message& msg);
-    // Asks OnCtlColor for the control id (0: the window) and applies the answer to widget.
-    static void CtlColorFor(Window& w, int id, QWidget* widget);
+    // Asks OnCtlColor for the control id (0: the window) and applies the answer to widget;
+    // filed, when given, is widget's filing, and keeps the answer last applied.
+    static void CtlColorFor(Window& w, int id, QWidget* widget, FiledWidget* filed = nullptr);
     // Mouse message for a subclassed control; true: handled.
     static bool ToControl(Control& c, const Message& msg);
     static bool EndedOf(const Dialog& d) { return d.m_Ended; }
