@@ -42,8 +42,9 @@ class XServer {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const char* argv[] = {"Xvfb",        "-displayfd", "3",   "-screen", "0",
-                              "1024x768x24", "-nolisten",  "tcp", nullptr};
+        // -noreset: a server that resets when its last client leaves refuses clients meanwhile.
+        const char* argv[] = {"Xvfb", "-displayfd",  "3",         "-noreset", "-screen",
+                              "0",    "1024x768x24", "-nolisten", "tcp",      nullptr};
         const int spawned =
             ::posix_spawnp(&m_Pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);

@@ -70,7 +70,10 @@ Harness::Harness(const std::string& executable, const std::string& settingsFile)
             dup2(pipeFd[1], 3);
             close(pipeFd[1]);
         }
-        Exec({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, -1, "");
+        // -noreset: by default the server resets whenever its last client leaves (between two
+        // xdotool calls, say) and refuses the clients that connect meanwhile.
+        Exec({"Xvfb", "-displayfd", "3", "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, -1,
+             "");
     }
     close(pipeFd[1]);
     // Xvfb writes the number of the free display it took once it accepts clients.
