@@ -1,5 +1,6 @@
 #include "bench/BenchSupport.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +78,12 @@ const std::string& DataFolder() {
 
 void SetDataFolder(std::string folder) {
     Folder() = std::move(folder);
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }  // namespace bench

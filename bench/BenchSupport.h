@@ -39,6 +39,10 @@ double PeakMemoryKiB();
 // Sets the peak memory counter of a run; call at the end of a benchmark.
 void ReportPeakMemory(benchmark::State& state);
 
+// The processor time of this thread in seconds, which the load of a shared machine changes less
+// than the wall time.
+double ThreadSeconds();
+
 // The folder where generated inputs are kept between runs.
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);

@@ -5,7 +5,6 @@
 // compared with those of the default layout, those of the default layout with its idle paint.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -30,12 +29,6 @@ namespace t = ui::test;
 constexpr int kEnglish = 1;
 constexpr int kLoad = 1001, kSave = 1007, kBase = 1008, kReset = 1009, kCreate = 1010, kEditLogical = 1016,
               kEditPhysical = 1019, kCableFigure = 1020;
-
-double ThreadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // The editor as the main dialog opens it: a new configuration of the default layout, or the
 // largest plan handed over as an imported one.
@@ -142,13 +135,13 @@ struct Command {
 // The time from now until what pending waits for has been painted.
 double Painted(double start) {
     t::ProcessPending();
-    return ThreadSeconds() - start;
+    return bench::ThreadSeconds() - start;
 }
 
 double ClickFigure(Session& s, int edit, int button) {
     Prepare(s, edit);
     t::AnswerNextMessageBox(ui::kIdOk);
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     t::Click(*s.editor, button);
     return Painted(start);
 }
@@ -158,10 +151,10 @@ double UntilDialogPainted(const std::function<void()>& input) {
     double end = 0;
     t::AnswerNextDialog([&end](ui::Dialog& d) {
         t::ProcessPending();
-        end = ThreadSeconds();
+        end = bench::ThreadSeconds();
         d.EndDialog(ui::kIdCancel);
     });
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     input();
     return end > 0 ? end - start : 0;
 }
@@ -197,7 +190,7 @@ double DragFigure(Session& s, bool logical) {
     ui::Window& view = s.View(logical);
     const Move move = FindMove(s, logical);
     const std::vector<UnitRecord> before = s.editor->Model()->m_ConstData;
-    const double start = ThreadSeconds();
+    const double start = bench::ThreadSeconds();
     t::Drag(view, move.from, view, move.to);
     const double seconds = Painted(start);
     if (s.editor->Model()->m_ConstData == before)
@@ -209,7 +202,7 @@ const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         {"idle_paint",
          [](Session& s) {
-             const double start = ThreadSeconds();
+             const double start = bench::ThreadSeconds();
              t::PaintWhole(*s.editor);
              return Painted(start);
          }},
@@ -217,9 +210,9 @@ const std::vector<Command>& Commands() {
          [](Session& s) {
              t::Reset();
              BenchEditor e(s.family->code, s.largest);
-             const double start = ThreadSeconds();
+             const double start = bench::ThreadSeconds();
              e.Open();
-             return ThreadSeconds() - start;
+             return bench::ThreadSeconds() - start;
          }},
         {"edit_logical", [](Session& s) { return ClickFigure(s, 0, kEditLogical); }},
         {"edit_physical", [](Session& s) { return ClickFigure(s, 0, kEditPhysical); }},
@@ -231,7 +224,7 @@ const std::vector<Command>& Commands() {
              double start = 0;
              // The counts of the plan shown, as the dialog proposes them.
              t::AnswerNextDialogOf<CBaseDriveDlg>([&start](CBaseDriveDlg& d) {
-                 start = ThreadSeconds();
+                 start = bench::ThreadSeconds();
                  t::Click(d, ui::kIdOk);
                  if (!t::Result(d)) d.EndDialog(ui::kIdCancel);
              });
@@ -256,7 +249,7 @@ const std::vector<Command>& Commands() {
              const std::string& file = PlanFile(s);
              Prepare(s, 0);
              t::AnswerNextFileDialog(file);
-             const double start = ThreadSeconds();
+             const double start = bench::ThreadSeconds();
              t::Click(*s.editor, kLoad);
              return Painted(start);
          }},

@@ -5,7 +5,6 @@
 // time per unit shows whether the work grows linearly.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,14 +13,6 @@
 #include "bench/Plans.h"
 
 namespace {
-
-// The processor time of this thread, which the load of a shared machine changes less than the
-// wall time.
-double ThreadSeconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 struct Layout {
     const char* name;
@@ -94,9 +85,9 @@ void Measure(benchmark::State& state, Args args) {
     for (auto _ : state) {
         plan->m_ConstData = units;
         plan->m_RackData = racks;
-        const double start = ThreadSeconds();
+        const double start = bench::ThreadSeconds();
         benchmark::DoNotOptimize(args.work->run(*plan));
-        state.SetIterationTime(ThreadSeconds() - start);
+        state.SetIterationTime(bench::ThreadSeconds() - start);
     }
     state.counters["units"] = static_cast<double>(units.size());
     bench::ReportPeakMemory(state);

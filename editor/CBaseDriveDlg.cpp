@@ -8,6 +8,7 @@
 #include "editor/BaseDriveRules.h"
 #include "editor/EditorMessages.h"
 #include "model/CConstCtrl_Base.h"
+#include "model/ResultCodes.h"
 #include "platform/core/TraceLog.h"
 #include "resources/StringTable.h"
 
@@ -18,7 +19,6 @@ constexpr int kTitle = 1000;
 constexpr int kCaption = 6018;
 constexpr int kOkCaption = 6008;
 constexpr int kCancelCaption = 6009;
-constexpr int kSystemError = 99;
 // Two digits: at most 99 boxes of a type.
 constexpr int kCountLimit = 2;
 
@@ -121,7 +121,7 @@ void CBaseDriveDlg::OnBnClickedOk() {
     std::vector<UnitRecord> backup;
     if (model.Backup_ConstData(backup, m_Edit_Mode) != 0) {
         // Without a backup the check could not be undone: it is not run.
-        ErrorMassage(kSystemError);
+        ErrorMassage(rc::kSystemError);
     } else if (const int code =
                    model.Check_LP_Data_Base(count(BoxType::Qla), count(BoxType::Qle), count(BoxType::Qli),
                                             count(BoxType::Qlo), count(BoxType::Qly), count(BoxType::Ql72));

@@ -8,6 +8,7 @@
 #include "editor/ResultMessage.h"
 #include "model/CConstCtrl_Base.h"
 #include "model/ModelFactory.h"
+#include "model/ResultCodes.h"
 #include "platform/core/TraceLog.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/MessageBox.h"
@@ -34,7 +35,6 @@ constexpr int kEditPhysical = 2;
 // Result codes of the import that Initialize turns into messages.
 constexpr int kImportUnreadable = 2;
 constexpr int kImportRefused = 3;
-constexpr int kSystemError = 99;
 constexpr int kCodeLogLoadFailed = 20;
 constexpr int kCodeLogInaccurate = 21;
 
@@ -139,7 +139,7 @@ int CConstitutionDlg::Initialize(int fileInput) {
             result = Initialize_FileInput();
             if (result == kImportUnreadable) ErrorMassage(kCodeLogLoadFailed);
             if (result == kImportRefused) ErrorMassage(kCodeLogInaccurate);
-            if (result == kSystemError) ErrorMassage(kSystemError);
+            if (result == rc::kSystemError) ErrorMassage(rc::kSystemError);
             if (result == 0 && m_cls_ConstCtrl) {
                 m_cls_ConstCtrl->Create_Default_Info();
                 m_FromTrace = 1;
@@ -147,7 +147,7 @@ int CConstitutionDlg::Initialize(int fileInput) {
         }
     } catch (...) {
         TraceLog("CConstitutionDlg::Initialize, SYSTEM_ERR");
-        ErrorMassage(kSystemError);
+        ErrorMassage(rc::kSystemError);
     }
     TraceLog("CConstitutionDlg::Initialize, FUNC_OUT, result:" + std::to_string(result));
     return result;
@@ -164,7 +164,7 @@ bool CConstitutionDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     if (!m_cls_ConstCtrl) {
         // A set-up that made no model leaves nothing to edit.
-        ErrorMassage(kSystemError);
+        ErrorMassage(rc::kSystemError);
         EndDialog(ui::kIdCancel);
         return true;
     }
@@ -173,9 +173,7 @@ bool CConstitutionDlg::OnInitDialog() {
     LogicalScreen(m_cls_ConstCtrl->Get_Path_Num());
     PhysicalScreen(m_cls_ConstCtrl->GetRackNum());
     if (m_ViewFailed == 1) {
-        ErrorMassage(kSystemError);
-        DestroyViews();
-        EndDialog(ui::kIdCancel);
+        EndForFailedViews();
         return true;
     }
     if (m_FromTrace == 1 && HasImportedMarks(m_Model)) MoveImportedMarksIntoViews();
@@ -185,6 +183,12 @@ bool CConstitutionDlg::OnInitDialog() {
     m_Shown_Edit_Mode = m_Edit_Mode;
     TraceLog("CConstitutionDlg::OnInitDialog, FUNC_OUT");
     return true;
+}
+
+void CConstitutionDlg::EndForFailedViews() {
+    ErrorMassage(rc::kSystemError);
+    DestroyViews();
+    EndDialog(ui::kIdCancel);
 }
 
 void CConstitutionDlg::SetUpForModel() {

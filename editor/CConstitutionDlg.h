@@ -142,6 +142,8 @@ class CConstitutionDlg : public ui::Dialog, public DiagramEditor {
     // The dialog's own controls for the model: fonts, title, captions, Create button, note,
     // counters and option radios.
     void SetUpForModel();
+    // A view could not be made: the system-error message, then the editor ends as Cancel.
+    void EndForFailedViews();
     void SetCaptions();
     void SetMountingNote();
     void SetOptionRadios();

@@ -6,13 +6,13 @@
 #include "editor/CBaseDriveDlg.h"
 #include "editor/CConstitutionDlg.h"
 #include "model/CConstCtrl_Base.h"
+#include "model/ResultCodes.h"
 #include "platform/core/TraceLog.h"
 #include "platform/ui/ControlHandle.h"
 
 namespace {
 
 constexpr int kBase = 1008;
-constexpr int kSystemError = 99;
 constexpr int kEditNone = 0;
 
 bool KnownModelCode(int modelCode) {
@@ -35,7 +35,7 @@ void CConstitutionDlg::OnBnClickedBase() {
     dlg.m_IniSetting = m_IniSetting;
     dlg.m_Edit_Mode = m_Edit_Mode;
     if (!KnownModelCode(m_Model)) {
-        ErrorMassage(kSystemError);
+        ErrorMassage(rc::kSystemError);
     } else if (UpdateRackUnitSize() == 0) {
         ReadRadios();
         model.m_360HDD_Mode = m_Radio_ONOFF_HDD;
@@ -49,7 +49,7 @@ void CConstitutionDlg::OnBnClickedBase() {
 
 int CConstitutionDlg::RunBaseDrive(CBaseDriveDlg& dlg) {
     const int result = dlg.DoModal();
-    if (result == ui::kModalFailed) return kSystemError;
+    if (result == ui::kModalFailed) return rc::kSystemError;
     if (result != ui::kIdOk) return 0;
     CConstCtrl_Base& model = *m_cls_ConstCtrl;
     std::vector<UnitRecord> backup;

@@ -8,6 +8,7 @@
 #include "editor/CreateSteps.h"
 #include "editor/EditorMessages.h"
 #include "model/CConstCtrl_Base.h"
+#include "model/ResultCodes.h"
 #include "platform/ui/Ids.h"
 #include "views/DiagramSwitch.h"
 #include "views/DiagramView.h"
@@ -23,7 +24,6 @@ constexpr int kTrzOff = 1032, kTrzOn = 1033;
 constexpr int kEditNone = 0, kEditLogical = 1, kEditPhysical = 2;
 
 constexpr int kResetQuestion = 6503;
-constexpr int kSystemError = 99;
 constexpr int kEightPathModel = 13;
 
 bool KnownModelCode(int modelCode) {
@@ -80,7 +80,7 @@ void CConstitutionDlg::OnBnClickedClear() {
     CConstCtrl_Base& model = *m_cls_ConstCtrl;
     if (RestoreSnapshot(model) != 0) {
         SetSelectColor(0, 0);
-        ErrorMassage(kSystemError);
+        ErrorMassage(rc::kSystemError);
         ShowRadioValues();
         return;
     }
@@ -92,7 +92,7 @@ void CConstitutionDlg::OnBnClickedClear() {
     if (m_Edit_Mode == kEditNone) {
         if (Check_Drive_Num_Reset() != 0) {
             SetSelectColor(0, 0);
-            ErrorMassage(kSystemError);
+            ErrorMassage(rc::kSystemError);
             return;
         }
     } else {
@@ -161,7 +161,7 @@ void CConstitutionDlg::RunCableFigure() {
     dialog.Set_Model(m_Model);
     dialog.m_cls_ConstCtrl = m_cls_ConstCtrl.get();
     dialog.m_IniSetting = m_IniSetting;
-    if (dialog.DoModal() == ui::kModalFailed) ErrorMassage(kSystemError);
+    if (dialog.DoModal() == ui::kModalFailed) ErrorMassage(rc::kSystemError);
 }
 
 // Generates the other diagram from the edited one, or only checks; 0, or the code shown.

@@ -25,7 +25,6 @@ constexpr int kLoad = 1001, kSave = 1007;
 constexpr int kEditNone = 0;
 constexpr int kCodeLoadFailed = 22;
 constexpr int kCodeSaveFailed = 23;
-constexpr int kSystemError = 99;
 constexpr int kOverwriteQuestion = 6506;
 
 constexpr char kFilter[] = "Constitution File(*.csv)|*.csv|";
@@ -131,10 +130,7 @@ void CConstitutionDlg::ShowLoadedConfiguration() {
     }
     SetUpForModel();
     if (m_ViewFailed == 1) {
-        // As the dialog's set-up does when a view cannot be made.
-        ErrorMassage(kSystemError);
-        DestroyViews();
-        EndDialog(ui::kIdCancel);
+        EndForFailedViews();
         return;
     }
     ShowViewsAsNew();

@@ -22,7 +22,6 @@ constexpr int kImported = 0;
 constexpr int kCancelled = 1;
 constexpr int kUnreadable = 2;
 constexpr int kRefused = 3;
-constexpr int kSystemError = 99;
 
 constexpr int kCodeRackHeightShort = 29;
 // A trace gives the codes 0 to 3 and 5; the other ORN codes are taken as well.
@@ -58,7 +57,7 @@ int PlaceImportedUnits(CMaxRackDlg& rackDlg, CConstCtrl_Base& model, const CFile
         for (int i = 0; i < rackNum; ++i) {
             if (model.AddRack(i, rackDlg.GetRackSize(i)) != 0) {
                 TraceLog("CConstitutionDlg::Initialize_FileInput, AddRack fail rackno=" + std::to_string(i));
-                return kSystemError;
+                return rc::kSystemError;
             }
         }
         std::vector<UnitRecord> units;
@@ -74,7 +73,7 @@ int PlaceImportedUnits(CMaxRackDlg& rackDlg, CConstCtrl_Base& model, const CFile
             return kImported;
         }
         if (check == rc::kRackOver) editor.ErrorMassage(kCodeRackHeightShort);
-        if (!UndoPlacement(model, rackNum)) return kSystemError;
+        if (!UndoPlacement(model, rackNum)) return rc::kSystemError;
         if (check != rc::kRackOver) return kRefused;
     }
 }
@@ -91,13 +90,13 @@ int CConstitutionDlg::Initialize_FileInput() {
     m_Radio_ONOFF_HDD = 0;
     m_Radio_ONOFF_TRZ = 0;
     std::unique_ptr<CConstCtrl_Base> model;
-    int result = kSystemError;
+    int result = rc::kSystemError;
     try {
         result = ImportTrace(model);
     } catch (...) {
         // A half-made import is never shown: the result is a failure, whose message Initialize shows.
         TraceLog("CConstitutionDlg::Initialize_FileInput, SYSTEM_ERR");
-        result = kSystemError;
+        result = rc::kSystemError;
     }
     if (result == kImported) AdoptModel(std::move(model));
     TraceLog("CConstitutionDlg::Initialize_FileInput, FUNC_OUT, result:" + std::to_string(result));
@@ -116,7 +115,7 @@ int CConstitutionDlg::ImportTrace(std::unique_ptr<CConstCtrl_Base>& model) {
     rackDlg.m_IniSetting = m_IniSetting;
     if (m_Model < 0 || m_Model > kLastImportedModel) {
         TraceLog("CConstitutionDlg::Initialize_FileInput, model invalid. model=" + std::to_string(m_Model));
-        return kSystemError;
+        return rc::kSystemError;
     }
     model = CreateModelWithSettings(m_Model, m_IniSetting);
     // The trace's controller flag is set for a single-controller array.

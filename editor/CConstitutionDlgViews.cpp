@@ -5,6 +5,7 @@
 #include "editor/CConstitutionDlg.h"
 #include "editor/ViewChoice.h"
 #include "model/CConstCtrl_Base.h"
+#include "model/ResultCodes.h"
 #include "platform/core/TraceLog.h"
 #include "platform/ui/FormView.h"
 #include "platform/ui/Frame.h"
@@ -104,7 +105,7 @@ void CConstitutionDlg::MakeViews() {
     if (!KeepView(PhysicalViewName(m_Model, racks), m_PhysiFrame, m_cls_PhysiView, m_Save_OverLimitID_Physi,
                   m_Save_BlueID_Physi))
         PhysicalScreen(racks);
-    if (m_ViewFailed == 1) ErrorMassage(99);  // the system error, as when the editor opens
+    if (m_ViewFailed == 1) ErrorMassage(rc::kSystemError);  // as when the editor opens
 }
 
 void CConstitutionDlg::ShowViewsAsNew() {
